@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// oxSystem: the engine's system services: static start-up, the frame timer and
+// wait slots, cursor confinement, shutdown and the error report.
+
+// Frame timer state.
+extern std::int64_t FrameRate;
+extern int UseCounter;               // 1: the high-resolution counter is the frame clock
+extern std::int64_t CounterFrequency;
+extern int UseTimeGetTime;           // 1: the millisecond frame clock is the multimedia timer
+extern std::int64_t FramePeriod;     // frame clock ticks per frame
+extern std::int64_t FrameClockNow;
+extern std::int64_t FrameClockLast;  // frame clock at the start of the last frame
+extern std::uint32_t FrameTimeLast;  // multimedia time when the last frame was accepted
+extern int FrameLimiterOn;
+extern float FrameDelta;             // seconds from the previous frame's start to this one's
+
+inline constexpr int WaitSlotCount = 10;  // slots 1 .. 10
+struct WaitSlot {
+  std::uint32_t deadline = 0;
+  int armed = 0;
+};
+extern WaitSlot WaitTable[WaitSlotCount + 1];  // index 0 unused
+
+namespace oxSystem {
+
+// Before the program proper starts, and its exit handler.
+void StaticInit();
+void StaticExit();
+
+void InitGlobals();
+int CheckSingleInstance(const char* title);
+int Init();
+int Quit();
+const std::string& GetExeDir(int flag);
+void EnableIme(int on);
+void SetSysKeyMode(int mode);
+void ClipCursorRect(int left, int top, int right, int bottom);
+void ClipCursorToWindow();
+void UnclipCursor();
+void ReleaseCursorClip();
+int IsCursorClipped();
+
+int InitFrameTimer(int framesPerSecond);
+int WaitFrame();
+void ResetFrameClock();
+// Whole milliseconds until the next frame is due (0 when it is due now).
+int MillisecondsUntilNextFrame();
+
+int SetWait(int slot, std::uint32_t milliseconds);
+int IsWaitOver(int slot);
+
+// Shows the error box "operation : message" and returns 0; the caller then
+// returns its own failure value.
+int ShowError(const char* operation, const char* message);
+void Beep();
+
+}  // namespace oxSystem

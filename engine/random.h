@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+
+// The game's one random sequence, the C library's sample generator, so that a
+// seed gives the same numbers on every build.
+inline constexpr int RandomMax = 32767;
+
+extern std::uint32_t RandomNext;
+
+void SeedRandom(std::uint32_t seed);
+// 0 .. RandomMax.
+int NextRandom();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The program's own folder, its data files and its built-in resources.
+namespace plat {
+
+// The folder that holds the program, with a trailing '/'.
+const std::string& ProgramDir();
+
+// Reads a whole file. Paths use '/', and each component that does not exist
+// with the exact case is matched case-insensitively. False when it is missing
+// or unreadable.
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out);
+
+// A file read piece by piece.
+struct FileHandle;
+FileHandle* OpenFile(const std::string& path);
+std::size_t ReadFile(FileHandle* file, void* buffer, std::size_t size);
+// Moves the position by offset bytes from the current one; false past the end.
+bool SkipInFile(FileHandle* file, std::int64_t offset);
+// Moves to an absolute position; false past the end.
+bool SeekInFile(FileHandle* file, std::int64_t position);
+std::int64_t TellFile(FileHandle* file);
+void CloseFile(FileHandle* file);
+
+// A resource built into the program, by type ("ICON", "BITMAP", "WAVE",
+// "RCDATA") and name; null when there is none.
+struct Resource {
+  const char* type;
+  const char* name;
+  const std::uint8_t* data;
+  std::size_t size;
+};
+const Resource* FindResource(const char* type, const char* name);
+
+}  // namespace plat

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/faults.h"
+#include "platform/window.h"
+
+// Control of the headless backend, for tests, the replay driver and the
+// benchmarks. The whole program runs on it: a fake clock that only moves when
+// told (or when the program sleeps), a queue of scripted events, in-memory
+// files over the real program folder, injected faults, and a log of every call
+// that a person would see or hear.
+namespace headless {
+
+struct Config {
+  int desktopDepth = 32;                 // 32 or 16
+  bool hasPerformanceCounter = true;
+  std::int64_t counterFrequency = 1000000;  // ticks per second of the counter
+  std::uint32_t startMs = 100000;        // the millisecond clock at reset; may sit just below 2^32
+  int timerMinPeriodMs = 1;              // -1: the timer's capabilities cannot be asked
+  bool sleepAdvancesClock = true;
+  bool soundDevice = true;
+  std::string programDir;                // "" = the folder of the running executable
+  std::uint32_t musicLengthMs = 60000;   // how long every piece plays before it ends by itself
+};
+
+// Forgets everything: clock, queue, key states, faults, files, resources, logs,
+// window, display, sounds, music, cursor, joysticks and the instance lock.
+void Reset(const Config& config = Config());
+const Config& CurrentConfig();
+
+// Clock. The counter and the millisecond clock move together.
+void AdvanceMicroseconds(std::int64_t us);
+void AdvanceMs(std::uint32_t ms);
+std::int64_t NowMicroseconds();  // since Reset
+
+// Events, delivered in order by plat::PollEvent.
+void PushEvent(const plat::Event& event);
+void PushKeyDown(int virtualKey, bool repeat = false);
+void PushKeyUp(int virtualKey);
+std::size_t PendingEventCount();
+
+// Faults: calls nth .. nth + count - 1 (counted from 1 since Reset or the last
+// FailAt of that fault) of the step fail; count -1 fails every call from nth.
+void FailAt(plat::Fault fault, int nth = 1, int count = 1);
+int FaultCallCount(plat::Fault fault);
+
+// Files. A relative path is taken from the program folder. Added files shadow
+// the disk; hidden ones read as missing.
+void AddFile(const std::string& path, std::vector<std::uint8_t> bytes);
+void HideFile(const std::string& path);
+void AddResource(const std::string& type, const std::string& name, std::vector<std::uint8_t> bytes);
+
+// Instance lock held by another process.
+void SetInstanceHeldElsewhere(bool held);
+
+// Cursor position in screen pixels.
+void SetCursorScreenPosition(int x, int y);
+bool CursorVisible();
+bool CursorConfined();
+
+// Joysticks.
+void SetJoystick(int id, bool present, int x, int y);
+
+// Display. The last frame shown, exactly as the engine handed it over.
+struct Frame {
+  const std::uint8_t* pixels = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitchBytes = 0;
+  plat::PixelFormat format = plat::PixelFormat::Xrgb8888;
+  std::uint64_t hash = 0;
+  bool valid = false;
+};
+Frame LastFrame();
+// The next PresentFrame reports the display lost and a SurfacesLost event is queued.
+void LoseSurfaces();
+bool WriteLastFramePpm(const std::string& path);
+bool DisplayOpen();
+
+// Music: the piece that is playing ends now (as if it reached its end).
+void FinishMusic();
+std::string OpenMusicPath();
+
+// The log.
+enum class LogKind : std::uint8_t {
+  WindowCreate, WindowShow, WindowDestroy, WindowMinimize, WindowRaise,
+  InstanceAcquire, InstanceRaiseOther, InstanceRelease,
+  TimerPeriodBegin, TimerPeriodEnd, Sleep,
+  CursorShow, CursorHide, CursorConfine, CursorRelease,
+  MessageBox, Beep,
+  DisplayOpen, DisplayClose, Present, DesktopSurface,
+  SoundDeviceOpen, SoundDeviceClose, SoundCreate, SoundRelease, SoundPlay, SoundStop,
+  SoundRewind, SoundFrequency, SoundVolume, SoundPan,
+  MusicOpen, MusicSeek, MusicPlay, MusicStop, MusicClose, MusicStatus,
+  TextInput, TextRender, JoystickRefresh, JoystickRead, EventWait,
+};
+
+struct LogEntry {
+  LogKind kind;
+  int a;
+  int b;
+  std::uint64_t hash;  // Present: the frame's hash
+  char text[256];      // MessageBox: "caption|text"; MusicOpen: the path; TextRender: the text
+};
+
+// Entries since Reset or ClearLog, oldest first (the log keeps the newest
+// 8192 entries; LogDropped() tells how many older ones fell out).
+std::vector<LogEntry> Log();
+std::vector<LogEntry> LogOf(LogKind kind);
+int LogCount(LogKind kind);
+std::size_t LogDropped();
+void ClearLog();
+const char* LogKindName(LogKind kind);
+
+}  // namespace headless

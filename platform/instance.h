@@ -1,0 +1,14 @@
+#pragma once
+
+// One running copy per user: the first instance holds a named lock; a second
+// one finds it held, asks the first to bring its window to the front and exits.
+namespace plat {
+
+enum class InstanceLock { Acquired, AlreadyHeld, Failed };
+
+InstanceLock AcquireInstanceLock(const char* name);
+// Asks the instance that holds the lock to raise its window.
+void RaiseRunningInstance(const char* name);
+void ReleaseInstanceLock();
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+
+// One MIDI piece at a time, as a sequencer that is opened, rewound, played with
+// a notice at its end, stopped and closed.
+namespace plat {
+
+// The codes of an EventType::MusicNotice.
+enum MusicNotice : int {
+  MusicNoticeSuccessful = 1,  // the piece played to its end
+  MusicNoticeSuperseded = 2,  // a newer play replaced it
+  MusicNoticeAborted = 4,     // it was stopped
+  MusicNoticeFailure = 8,
+};
+
+enum class MusicMode { NotOpen, Stopped, Playing };
+
+bool OpenMusic(const char* path);
+void SeekMusicToStart();
+// Plays from the current position; a MusicNotice event reports how it ended.
+void PlayMusic();
+void StopMusic();
+void CloseMusic();
+MusicMode GetMusicMode();
+
+}  // namespace plat

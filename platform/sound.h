@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+// Static sound buffers: each holds one PCM sound and plays it from the start
+// on request. The engine's sound tables map a sound's duplicates onto buffers.
+namespace plat {
+
+struct PcmFormat {
+  int formatTag = 1;  // 1 = PCM; anything else cannot be played
+  int channels = 1;
+  int samplesPerSecond = 22050;
+  int bitsPerSample = 16;
+  int blockAlign = 2;
+};
+
+// Opens the sound device; false when there is none (the game is then silent).
+bool OpenSoundDevice();
+void CloseSoundDevice();
+
+// A buffer holding a copy of the samples; -1 when the format cannot be played
+// or no buffer can be made.
+int CreateSoundBuffer(const PcmFormat& format, const std::uint8_t* samples, std::uint32_t size);
+void ReleaseSoundBuffer(int buffer);
+
+void PlaySoundBuffer(int buffer);  // from its current position, once
+void StopSoundBuffer(int buffer);
+void RewindSoundBuffer(int buffer);
+int GetSoundFrequency(int buffer);
+void SetSoundFrequency(int buffer, int samplesPerSecond);
+void SetSoundVolume(int buffer, int hundredthsOfDecibel);  // 0 = full, down to -10000
+void SetSoundPan(int buffer, int pan);                      // -10000 left .. 0 centre .. 10000 right
+
+}  // namespace plat

@@ -15,6 +15,11 @@ void OnKeyDown(int virtualKey) {
   }
 }
 
+void ReadGameKeys() {}
+
 namespace oxInput {
+void ReadKey(int, int* state) { *state = 0; }
 void EndTextInput() { LastKey = 0; }
+void InitJoystick() {}
+void ReadJoysticks() {}
 }  // namespace oxInput

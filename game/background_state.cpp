@@ -1,0 +1,16 @@
+#include "game/background_state.h"
+
+BackgroundStripRecord BackgroundLayer1[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer2[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer3[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer4[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer5[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer6[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer7[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer8[BackgroundStripCount];
+BackgroundStripRecord BackgroundLayer9[BackgroundStripCount];
+int OverlayLayerOn = 0;
+
+BackgroundStripRecord Stage1Picture;
+
+StarRecord StarPool[StarCount];

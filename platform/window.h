@@ -12,6 +12,7 @@ enum class EventType : std::uint8_t {
   None,
   Quit,             // the loop's quit message: the program ends
   Close,            // the window is asked to close (close box, window manager, our own post)
+  Destroy,          // the window has been destroyed (sent by the engine to itself)
   Activate,         // a = 1 when the application becomes active, 0 when it loses activation
   Move,             // a, b = screen position of the client area's top-left corner (signed)
   KeyDown,          // a = virtual key; b = 1 for an auto-repeat

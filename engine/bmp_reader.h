@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Our own reader for Windows bitmaps, standing in for the system's bitmap
+// loading. It takes every form the system loader takes: 1, 4, 8, 16, 24 and 32
+// bits; uncompressed, bit fields, RLE4 and RLE8; bottom-up and top-down; the
+// 12-byte core header and the 40-byte, V2, V3, V4 and V5 headers. Anything
+// truncated, inconsistent or too large to be a real picture is refused.
+
+struct BmpImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> xrgb;  // rows from the top, 0x00RRGGBB
+};
+
+// Beyond these a file is taken to be corrupt rather than a picture.
+inline constexpr int BmpMaxSide = 32768;
+inline constexpr std::int64_t BmpMaxPixels = std::int64_t{64} << 20;
+
+// A whole .bmp file: "BM", the file header, the info header, the palette and
+// the pixels. False (and an empty image) when the file cannot be read.
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out);
+
+// A bitmap as a program resource holds it: the same without the 14-byte file
+// header, the pixels right after the palette.
+bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out);

@@ -1,0 +1,188 @@
+#include <cstdint>
+#include <string>
+
+#include "engine/app_frame.h"
+#include "engine/ox_input.h"
+#include "engine/ox_system.h"
+#include "engine/random.h"
+#include "engine/window_icon.h"
+#include "game/assets.h"
+#include "layouts/layout.h"
+#include "platform/clock.h"
+#include "platform/cursor.h"
+#include "platform/faults.h"
+#include "platform/instance.h"
+#include "platform/window.h"
+
+int AppActive = 0;
+int FullScreen = 1;
+int WindowFlags = 0;
+int WindowX = 0;
+int WindowY = 0;
+int CloseState = 0;
+int QuitDone = 0;
+int InstanceMutex = 0;
+std::string MutexName;
+std::string ExePath;
+int CursorShown = 1;
+int CursorClipped = 0;
+int SysKeyMode = 0;
+int SceneNumber = 0;
+int PreviousScene = 0;
+int SceneChanged = 0;
+int ExitStatus = 0;
+int MouseX = 0;
+int MouseY = 0;
+int MouseLeftHeld = 0;
+int MouseRightHeld = 0;
+int LastKey = 0;
+
+namespace {
+bool lastTurnRanFrame = false;
+}
+
+namespace oxSystem {
+
+void InitGlobals() {
+  AppActive = 0;
+  FullScreen = 1;
+  WindowFlags = 0;
+  WindowX = 0;
+  WindowY = 0;
+  CloseState = 0;
+  QuitDone = 0;
+  InstanceMutex = 0;
+  CursorShown = 1;
+  CursorClipped = 0;
+  SysKeyMode = 0;
+  SceneNumber = 0;
+  PreviousScene = 0;
+  SceneChanged = 0;
+  ExitStatus = 0;
+  MouseX = 0;
+  MouseY = 0;
+  MouseLeftHeld = 0;
+  MouseRightHeld = 0;
+  LastKey = 0;
+  FrameDelta = 0.0f;
+  lastTurnRanFrame = false;
+}
+
+int CheckSingleInstance(const char* title) {
+  MutexName = title;
+  MutexName += ":OxMutex";
+  // A lock that cannot be made at all does not stop the game: only a lock
+  // held by another copy does.
+  const plat::InstanceLock lock = plat::ShouldFail(plat::Fault::InstanceLock)
+                                      ? plat::InstanceLock::Failed
+                                      : plat::AcquireInstanceLock(MutexName.c_str());
+  if (lock == plat::InstanceLock::AlreadyHeld) {
+    plat::RaiseRunningInstance(MutexName.c_str());
+    return 0;
+  }
+  InstanceMutex = lock == plat::InstanceLock::Acquired ? 1 : 0;
+  return 1;
+}
+
+}  // namespace oxSystem
+
+bool StartUpProgram() {
+  oxSystem::InitGlobals();
+  if (!oxSystem::CheckSingleInstance(WindowTitle)) return false;
+
+  if (!layout::FullScreen) {
+    WindowFlags = layout::WindowFlags;
+    FullScreen = 0;
+  }
+  const plat::WindowIcon* icon = LoadWindowIcon();
+  plat::WindowDesc desc;
+  desc.title = WindowTitle;
+  desc.clientWidth = layout::W;
+  desc.clientHeight = layout::H;
+  desc.fullScreen = FullScreen != 0;
+  desc.icon = icon;
+  if (plat::ShouldFail(plat::Fault::WindowCreate) || !plat::CreateMainWindow(desc)) return false;
+  plat::ShowMainWindow();
+  // The cursor is never seen over a full-screen game.
+  if (FullScreen) plat::SetCursorVisible(false);
+
+  SeedRandom(static_cast<std::uint32_t>(plat::CalendarTime()));
+  oxSystem::EnableIme(0);
+  oxSystem::GetExeDir(0);
+  LoadAllAssets();
+  oxSystem::ResetFrameClock();
+  return true;
+}
+
+namespace {
+
+SceneFunction SceneFor(int scene) {
+  if (scene < 0 || scene >= SceneTableSize) return nullptr;
+  return SceneTable[scene];
+}
+
+// Window layouts hide the cursor while it is over the client area, whether the
+// game is active or not.
+void UpdateCursorOverClient() {
+  int x = 0;
+  int y = 0;
+  plat::GetCursorScreenPosition(&x, &y);
+  const bool inside = x >= WindowX && x < WindowX + layout::W && y >= WindowY && y < WindowY + layout::H;
+  if (inside && CursorShown == 1) {
+    plat::SetCursorVisible(false);
+    CursorShown = 0;
+  } else if (!inside && CursorShown == 0) {
+    plat::SetCursorVisible(true);
+    CursorShown = 1;
+  }
+}
+
+}  // namespace
+
+bool RunMainLoopTurn() {
+  plat::Event event;
+  if (plat::PollEvent(&event)) {
+    if (event.type == plat::EventType::Quit) return false;
+    WndProc(event);
+    return true;
+  }
+
+  lastTurnRanFrame = false;
+  if (AppActive == 0 && (WindowFlags & 2) == 0) {
+    plat::WaitEvent();
+    return true;
+  }
+  if (PreviousScene == 0 && SceneNumber != 0) {
+    SceneChanged = 1;
+    PreviousScene = SceneNumber;
+  }
+  const SceneFunction scene = SceneFor(SceneNumber);
+  if (scene != nullptr && oxSystem::WaitFrame()) {
+    scene();
+    lastTurnRanFrame = true;
+  }
+  if (SceneNumber != PreviousScene) {
+    SceneChanged = 1;
+  } else if (lastTurnRanFrame) {
+    SceneChanged = 0;
+  }
+  PreviousScene = SceneNumber;
+  if (!FullScreen) UpdateCursorOverClient();
+
+  // Rather than spin until the next frame is due, sleep until then or until an
+  // event arrives, whichever is first.
+  if (scene != nullptr && !lastTurnRanFrame) {
+    const int waitMs = oxSystem::MillisecondsUntilNextFrame();
+    if (waitMs > 0) plat::WaitEventTimeout(waitMs);
+  }
+  return true;
+}
+
+bool LastTurnRanFrame() { return lastTurnRanFrame; }
+
+int WinMain() {
+  if (!StartUpProgram()) return 0;
+  while (RunMainLoopTurn()) {
+  }
+  return ExitStatus;
+}

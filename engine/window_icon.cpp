@@ -1,0 +1,3 @@
+#include "engine/window_icon.h"
+
+const plat::WindowIcon* LoadWindowIcon() { return nullptr; }

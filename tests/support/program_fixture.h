@@ -1,0 +1,36 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/app_frame.h"
+#include "platform/headless/headless.h"
+#include "tools/harness/program_harness.h"
+
+// Boots the real program on the headless backend for each test. Tests that
+// put scenes of their own into the dispatch table get the game's table back
+// afterwards.
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));
+    harness::ResetPlatform(config_);
+  }
+
+  void TearDown() override {
+    std::copy(std::begin(savedScenes_), std::end(savedScenes_), std::begin(SceneTable));
+  }
+
+  // Starts the program with the configuration in config_ (change it before).
+  bool Boot(bool activate = true) {
+    harness::ResetPlatform(config_);
+    return harness::StartProgram(activate);
+  }
+
+  headless::Config config_;
+
+ private:
+  SceneFunction savedScenes_[SceneTableSize] = {};
+};

@@ -1,0 +1,98 @@
+#include "tools/harness/program_harness.h"
+
+#include <cmath>
+
+#include "engine/app_frame.h"
+#include "engine/ox_draw.h"
+#include "engine/ox_system.h"
+
+namespace harness {
+
+namespace {
+bool ended = false;
+std::int64_t lastFrameDueUs = 0;
+}  // namespace
+
+void ResetPlatform(const headless::Config& config) {
+  headless::Reset(config);
+  ended = false;
+  lastFrameDueUs = 0;
+  oxSystem::StaticInit();
+}
+
+bool StartProgram(bool activate) {
+  ended = !StartUpProgram();
+  if (ended) return false;
+  if (activate) headless::PushEvent({plat::EventType::Activate, 1, 0});
+  lastFrameDueUs = headless::NowMicroseconds();
+  return DrainEvents();
+}
+
+bool DrainEvents() {
+  while (!ended && headless::PendingEventCount() > 0) {
+    if (!RunMainLoopTurn()) ended = true;
+  }
+  return !ended;
+}
+
+bool RunFrame(double frameMs, int maxTurns) {
+  if (ended) return false;
+  lastFrameDueUs += std::llround(frameMs * 1000.0);
+  const std::int64_t now = headless::NowMicroseconds();
+  if (lastFrameDueUs > now) headless::AdvanceMicroseconds(lastFrameDueUs - now);
+  for (int turn = 0; turn < maxTurns; ++turn) {
+    if (!RunMainLoopTurn()) {
+      ended = true;
+      return false;
+    }
+    if (LastTurnRanFrame()) return true;
+  }
+  return false;
+}
+
+int RunFrames(int n, double frameMs) {
+  int ran = 0;
+  for (int i = 0; i < n; ++i) {
+    if (RunFrame(frameMs)) ++ran;
+  }
+  return ran;
+}
+
+int RunIdleTurns(int maxTurns) {
+  int frames = 0;
+  for (int turn = 0; turn < maxTurns && !ended; ++turn) {
+    if (!RunMainLoopTurn()) {
+      ended = true;
+      break;
+    }
+    if (LastTurnRanFrame()) ++frames;
+  }
+  return frames;
+}
+
+bool Ended() { return ended; }
+
+int ExitCode() { return ExitStatus; }
+
+void PressKey(int virtualKey) { headless::PushKeyDown(virtualKey); }
+
+void ReleaseKey(int virtualKey) { headless::PushKeyUp(virtualKey); }
+
+std::uint64_t BackBufferHash() {
+  if (BackSurface == nullptr || (BackSurface->pixels32 == nullptr && BackSurface->pixels16 == nullptr)) return 0;
+  std::uint64_t hash = 1469598103934665603ull;
+  const int bytesPerPixel = BackSurface->pixels32 != nullptr ? 4 : 2;
+  for (int y = 0; y < BackSurface->height; ++y) {
+    const unsigned char* row =
+        bytesPerPixel == 4
+            ? reinterpret_cast<const unsigned char*>(BackSurface->pixels32 + y * BackSurface->pitch)
+            : reinterpret_cast<const unsigned char*>(BackSurface->pixels16 + y * BackSurface->pitch);
+    for (int i = 0; i < BackSurface->width * bytesPerPixel; ++i) {
+      hash ^= row[i];
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+}  // namespace harness

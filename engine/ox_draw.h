@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/rect.h"
 
@@ -52,6 +53,10 @@ extern Rect ClipRect;
 extern Rect PresentDestRect;  // where the back buffer goes on the screen
 extern Rect PresentSrcRect;
 extern int VSyncWait;
+
+// The image pack file oxDraw::SwapPack reads; empty in every layout, so the
+// game never uses it.
+extern std::string PackFilePath;
 
 struct TransitionRecordType {
   int TransitionType = 0;

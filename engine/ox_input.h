@@ -7,11 +7,51 @@ inline constexpr int KeyPressed = 1;
 inline constexpr int KeyReleased = 2;
 inline constexpr int KeyHeld = 3;
 
+// Virtual keys of the letters the engine acts on (upper-case ASCII).
+inline constexpr int KeyS = 'S';
+inline constexpr int KeyT = 'T';
+
 extern int MouseX;          // cursor position in client pixels
 extern int MouseY;
 extern int MouseLeftHeld;   // 1 between the button's down and up
 extern int MouseRightHeld;
 extern int LastKey;         // the virtual key most recently pressed, while it is held
+
+// The polled game keys, in the order of KeyStateTable.
+enum GameKey : int {
+  GameKeyLeft,
+  GameKeyRight,
+  GameKeyUp,
+  GameKeyDown,
+  GameKeyC,
+  GameKeyShift,
+  GameKeyV,
+  GameKeyCtrl,
+  GameKeyB,
+  GameKeyN,
+  GameKeyM,
+  GameKeyCount
+};
+extern int KeyStateTable[GameKeyCount];
+
+inline constexpr float ShipSpeed = 160.0f;  // px/s per axis while an arrow is held
+
+// The weapon cyclers the fire keys drive. The player's weapons fill them in;
+// ReadGameKeys calls each one that is set, in the fire order, once for every
+// key or button that holds it.
+struct FireCyclerTable {
+  void (*CycleShotVolleyA)() = nullptr;
+  void (*CycleShotVolleyB)() = nullptr;
+  void (*CycleShotVolleyC)() = nullptr;
+  void (*CycleShotVolleyD)() = nullptr;
+  void (*CycleBombVolley)() = nullptr;
+};
+extern FireCyclerTable FireCyclers;
+
+// Joystick positions asked at start-up (0 when a joystick is not there).
+inline constexpr int JoystickCount = 2;
+extern int JoystickX[JoystickCount];
+extern int JoystickY[JoystickCount];
 
 // The key-down handler of the window procedure.
 void OnKeyDown(int virtualKey);

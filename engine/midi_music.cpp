@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/ox_sound.h"
+#include "engine/ox_system.h"
+#include "platform/faults.h"
+#include "platform/music.h"
+
+int MidiOpen = 0;
+int MidiLoop = 1;
+char MidiStatus[32] = "";
+
+namespace {
+
+// The sequencer's own words for its modes; the loop check looks only at the
+// first two letters of the answer.
+const char* ModeAnswer(plat::MusicMode mode) {
+  switch (mode) {
+    case plat::MusicMode::Stopped:
+      return "stopped";
+    case plat::MusicMode::Playing:
+      return "playing";
+    case plat::MusicMode::NotOpen:
+      break;
+  }
+  return "";
+}
+
+void PlayFromStart() {
+  plat::SeekMusicToStart();
+  plat::PlayMusic();
+}
+
+}  // namespace
+
+namespace oxSound {
+
+int InitMidi() {
+  MidiOpen = 0;
+  MidiLoop = 1;
+  return 1;
+}
+
+// A piece that cannot be opened plays nothing and says nothing; the alias
+// still counts as open, so the next stop goes to a sequencer with nothing in
+// it, which is harmless.
+void PlayMidi(const char* file, int loop) {
+  const std::string path = oxSystem::GetExeDir(0) + (file != nullptr ? file : "");
+  if (MidiOpen != 0) StopMidi();
+  if (!plat::ShouldFail(plat::Fault::MusicOpen)) plat::OpenMusic(path.c_str());
+  PlayFromStart();
+  MidiOpen = 1;
+  MidiLoop = loop;
+}
+
+void StopMidi() {
+  if (MidiOpen == 0) return;
+  plat::StopMusic();
+  plat::CloseMusic();
+  MidiOpen = 0;
+}
+
+void OnMidiNotify() {
+  if (MidiLoop != 0) {
+    PlayFromStart();
+  } else {
+    StopMidi();
+  }
+}
+
+// Only a piece that reached its end and left the sequencer stopped starts
+// again; the notices of our own stop and of a replaced piece are ignored.
+void HandleMidiNotice(int code) {
+  if (code != plat::MusicNoticeSuccessful || MidiOpen == 0) return;
+  std::snprintf(MidiStatus, sizeof MidiStatus, "%s", ModeAnswer(plat::GetMusicMode()));
+  if (std::strncmp(MidiStatus, "st", 2) == 0) OnMidiNotify();
+}
+
+}  // namespace oxSound

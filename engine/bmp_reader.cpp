@@ -227,23 +227,27 @@ void DecodeUncompressed(const std::uint8_t* data, const Layout& l, BmpImage* out
   }
 }
 
-// RLE streams are stored bottom-up. Runs that would leave the image or the
-// data, and a stream without its end-of-bitmap code, make the file unreadable.
+// RLE streams are stored bottom-up. An encoder may spell out a row's padding
+// (ImageMagick does), so a run may reach the end of the stored row, whose
+// pixels past the width are dropped; a run past the stored row, below the last
+// row or past the data, or a stream without its end-of-bitmap code, makes the
+// file unreadable. Pixels the stream never writes stay black.
 bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
   const bool four = l.compression == BiRle4;
+  const int storedWidth = static_cast<int>(((static_cast<std::int64_t>(l.width) * l.bits + 31) / 32) * 32 / l.bits);
   std::size_t p = l.pixelOffset;
   const std::size_t end = l.pixelEnd;
   int x = 0, y = 0;
-  auto row = [&](int fromBottom) { return out->xrgb.data() + static_cast<std::size_t>(l.height - 1 - fromBottom) * l.width; };
+  auto put = [&](int at, int index) {
+    if (at < l.width) out->xrgb[static_cast<std::size_t>(l.height - 1 - y) * l.width + at] = PaletteColor(l, index);
+  };
   while (true) {
     if (end - p < 2) return false;
     int count = data[p], code = data[p + 1];
     p += 2;
     if (count > 0) {
-      if (y >= l.height || x + count > l.width) return false;
-      std::uint32_t* dst = row(y) + x;
-      for (int i = 0; i < count; ++i)
-        dst[i] = PaletteColor(l, four ? ((i & 1) ? code & 15 : code >> 4) : code);
+      if (y >= l.height || x + count > storedWidth) return false;
+      for (int i = 0; i < count; ++i) put(x + i, four ? ((i & 1) ? code & 15 : code >> 4) : code);
       x += count;
       continue;
     }
@@ -259,18 +263,14 @@ bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
         x += data[p];
         y += data[p + 1];
         p += 2;
-        if (x > l.width || y > l.height) return false;
+        if (x > storedWidth || y > l.height) return false;
         break;
       default: {
         std::size_t bytes = four ? (code + 1) / 2 : code;
         std::size_t padded = (bytes + 1) & ~std::size_t{1};
         if (end - p < padded) return false;
-        if (y >= l.height || x + code > l.width) return false;
-        std::uint32_t* dst = row(y) + x;
-        for (int i = 0; i < code; ++i) {
-          int index = four ? ((data[p + i / 2] >> ((i & 1) ? 0 : 4)) & 15) : data[p + i];
-          dst[i] = PaletteColor(l, index);
-        }
+        if (y >= l.height || x + code > storedWidth) return false;
+        for (int i = 0; i < code; ++i) put(x + i, four ? ((data[p + i / 2] >> ((i & 1) ? 0 : 4)) & 15) : data[p + i]);
         x += code;
         p += padded;
         break;

@@ -19,7 +19,12 @@ TransitionRecordType TransitionRecord;
 int TransitionTileObject = 0;
 
 namespace oxDraw {
-int Screen(int, int, int) { return 0; }
+// Reports a display, so that start-up goes on to its loads as it will on a
+// real screen.
+int Screen(int, int, int) {
+  DisplayReady = 1;
+  return 1;
+}
 int LoadObject(const char*, int) { return 0; }
 int SwapObject(const char*, int, int) { return 0; }
 int CreateObject(int, int, int) { return 0; }

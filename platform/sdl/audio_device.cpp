@@ -1,0 +1,37 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+int holders = 0;
+
+}  // namespace
+
+namespace sdlb {
+
+// The sound effects open the device at start-up, but a music piece may be
+// opened without them; whichever comes first opens it, the last one out
+// closes it.
+bool AcquireAudio() {
+  if (holders > 0) {
+    ++holders;
+    return true;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  holders = 1;
+  return true;
+}
+
+void ReleaseAudio() {
+  if (holders == 0 || --holders > 0) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace sdlb

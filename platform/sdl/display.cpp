@@ -1,0 +1,110 @@
+#include <SDL.h>
+
+#include "platform/display.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* frameTexture = nullptr;
+int frameWidth = 0;
+int frameHeight = 0;
+bool frameFullScreen = false;
+plat::PixelFormat frameFormat = plat::PixelFormat::Xrgb8888;
+bool vsyncOn = false;
+bool deviceLost = false;
+
+void DestroyRenderer() {
+  if (frameTexture != nullptr) SDL_DestroyTexture(frameTexture);
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  frameTexture = nullptr;
+  renderer = nullptr;
+}
+
+bool CreateRenderer() {
+  SDL_Window* window = sdlb::MainWindow();
+  if (window == nullptr) return false;
+  // Scaled pixels stay sharp: the frame is pixel art.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) return false;
+  if (frameFullScreen) {
+    SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+  }
+  const Uint32 format =
+      frameFormat == plat::PixelFormat::Rgb565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+  frameTexture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, frameWidth, frameHeight);
+  if (frameTexture == nullptr) {
+    DestroyRenderer();
+    return false;
+  }
+  SDL_RenderSetVSync(renderer, vsyncOn ? 1 : 0);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  return true;
+}
+
+}  // namespace
+
+namespace sdlb {
+
+void MarkDisplayLost() { deviceLost = true; }
+
+bool LogicalSize(int* width, int* height) {
+  if (renderer == nullptr || !frameFullScreen) return false;
+  *width = frameWidth;
+  *height = frameHeight;
+  return true;
+}
+
+}  // namespace sdlb
+
+namespace plat {
+
+int DesktopDepth() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return 32;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return 32;
+  return SDL_BITSPERPIXEL(mode.format) == 16 ? 16 : 32;
+}
+
+bool OpenDisplay(int width, int height, bool fullScreen, PixelFormat format) {
+  if (width <= 0 || height <= 0) return false;
+  CloseDisplay();
+  frameWidth = width;
+  frameHeight = height;
+  frameFullScreen = fullScreen;
+  frameFormat = format;
+  vsyncOn = false;
+  deviceLost = false;
+  return CreateRenderer();
+}
+
+void CloseDisplay() { DestroyRenderer(); }
+
+bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
+  if (deviceLost) {
+    // Every texture went with the device: start over with a new renderer.
+    // The frame in hand is dropped, as a lost surface drops the draw.
+    deviceLost = false;
+    DestroyRenderer();
+    CreateRenderer();
+    return false;
+  }
+  if (renderer == nullptr || pixels == nullptr) return false;
+  if (waitVBlank != vsyncOn) {
+    SDL_RenderSetVSync(renderer, waitVBlank ? 1 : 0);
+    vsyncOn = waitVBlank;
+  }
+  SDL_UpdateTexture(frameTexture, nullptr, pixels, pitchBytes);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, frameTexture, nullptr, nullptr);
+  SDL_RenderPresent(renderer);
+  return true;
+}
+
+// The box is a window of its own above the game's, so nothing is needed.
+void ShowDesktopSurface() {}
+
+}  // namespace plat

@@ -1,0 +1,117 @@
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/common/builtin_resources.h"
+#include "platform/common/path_lookup.h"
+#include "platform/files.h"
+
+namespace plat {
+
+struct FileHandle {
+  std::FILE* file = nullptr;
+  std::int64_t size = 0;
+};
+
+namespace {
+
+// Opens a regular file (a folder opens but cannot be read) and measures it.
+std::FILE* OpenRegular(const std::string& path, std::int64_t* size) {
+  const std::string onDisk = ResolveCaseInsensitive(path);
+  if (onDisk.empty()) return nullptr;
+  std::FILE* file = std::fopen(onDisk.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  struct stat info;
+  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  *size = static_cast<std::int64_t>(info.st_size);
+  return file;
+}
+
+std::string FindProgramDir() {
+  std::string path(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length < 0) return "./";
+    if (static_cast<std::size_t>(length) < path.size()) {
+      path.resize(static_cast<std::size_t>(length));
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+const std::string& ProgramDir() {
+  static const std::string dir = FindProgramDir();
+  return dir;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
+  if (out == nullptr) return false;
+  out->clear();
+  std::int64_t size = 0;
+  std::FILE* file = OpenRegular(path, &size);
+  if (file == nullptr) return false;
+  out->resize(static_cast<std::size_t>(size));
+  const std::size_t got = size > 0 ? std::fread(out->data(), 1, out->size(), file) : 0;
+  const bool complete = got == out->size() && std::ferror(file) == 0;
+  std::fclose(file);
+  if (!complete) out->clear();
+  return complete;
+}
+
+FileHandle* OpenFile(const std::string& path) {
+  std::int64_t size = 0;
+  std::FILE* file = OpenRegular(path, &size);
+  if (file == nullptr) return nullptr;
+  return new FileHandle{file, size};
+}
+
+std::size_t ReadFile(FileHandle* file, void* buffer, std::size_t size) {
+  if (file == nullptr || buffer == nullptr || size == 0) return 0;
+  return std::fread(buffer, 1, size, file->file);
+}
+
+bool SkipInFile(FileHandle* file, std::int64_t offset) {
+  if (file == nullptr) return false;
+  return SeekInFile(file, TellFile(file) + offset);
+}
+
+// The end itself is a valid position; beyond it, or before the start, the
+// position stays where it was.
+bool SeekInFile(FileHandle* file, std::int64_t position) {
+  if (file == nullptr || position < 0 || position > file->size) return false;
+  return ::fseeko(file->file, static_cast<off_t>(position), SEEK_SET) == 0;
+}
+
+std::int64_t TellFile(FileHandle* file) {
+  if (file == nullptr) return -1;
+  return static_cast<std::int64_t>(::ftello(file->file));
+}
+
+void CloseFile(FileHandle* file) {
+  if (file == nullptr) return;
+  std::fclose(file->file);
+  delete file;
+}
+
+const Resource* FindResource(const char* type, const char* name) {
+  if (type == nullptr || name == nullptr) return nullptr;
+  int count = 0;
+  const Resource* table = BuiltInResources(&count);
+  for (int i = 0; table != nullptr && i < count; ++i) {
+    if (::strcasecmp(table[i].type, type) == 0 && ::strcasecmp(table[i].name, name) == 0) return &table[i];
+  }
+  return nullptr;
+}
+
+}  // namespace plat

@@ -1,0 +1,124 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "platform/common/path_lookup.h"
+#include "platform/music.h"
+#include "platform/sdl/sdl_backend.h"
+
+namespace {
+
+Mix_Music* music = nullptr;
+bool midiReady = false;
+
+// Each play gets a new generation. The mixer tells only that "the music"
+// finished, so the notice carries the generation the mixer was playing and
+// whether our own stop ended it; by the time the game reads it a newer play
+// may have replaced that one. `latest` is only touched by the game's thread.
+int latest = 0;
+std::atomic<int> playing{0};
+std::atomic<bool> stopRequested{false};
+
+void PushMusicEnded(int ended, bool stopped) {
+  SDL_Event event;
+  SDL_zero(event);
+  event.type = sdlb::MusicEndedEventType();
+  event.user.code = ended;
+  event.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(stopped ? 1 : 0));
+  SDL_PushEvent(&event);
+}
+
+// Runs on the audio thread at a natural end, or inside Mix_HaltMusic.
+void OnMusicFinished() { PushMusicEnded(playing.load(), stopRequested.load()); }
+
+// The General MIDI bank of timgm6mb-soundfont, or whatever the system made
+// its default.
+void PrepareMidi() {
+  if (midiReady) return;
+  midiReady = true;
+  static const char* const soundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
+                                           "/usr/share/sounds/sf2/default-GM.sf2"};
+  for (const char* path : soundFonts) {
+    if (::access(path, R_OK) == 0) {
+      Mix_SetSoundFonts(path);
+      break;
+    }
+  }
+  Mix_Init(MIX_INIT_MID);
+}
+
+}  // namespace
+
+namespace sdlb {
+
+bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out) {
+  int code = plat::MusicNoticeSuccessful;
+  if (event.user.code != latest) {
+    code = plat::MusicNoticeSuperseded;
+  } else if (event.user.data1 != nullptr) {
+    code = plat::MusicNoticeAborted;
+  }
+  *out = {plat::EventType::MusicNotice, code, 0};
+  return true;
+}
+
+}  // namespace sdlb
+
+namespace plat {
+
+bool OpenMusic(const char* path) {
+  CloseMusic();
+  if (path == nullptr) return false;
+  const std::string onDisk = ResolveCaseInsensitive(path);
+  if (onDisk.empty() || !sdlb::StartEvents()) return false;
+  if (!sdlb::AcquireAudio()) return false;
+  PrepareMidi();
+  music = Mix_LoadMUS(onDisk.c_str());
+  if (music == nullptr) {
+    sdlb::ReleaseAudio();
+    return false;
+  }
+  Mix_HookMusicFinished(OnMusicFinished);
+  return true;
+}
+
+// A play always starts from the beginning, so there is nothing to move.
+void SeekMusicToStart() {}
+
+void PlayMusic() {
+  if (music == nullptr) return;
+  // The piece being replaced ends without the mixer's hook; it is told as
+  // superseded, as it would be if it finished while this play was starting.
+  // Only a piece that ends the moment it starts could be mistaken for an older
+  // one (and then not looped).
+  if (Mix_PlayingMusic() != 0) PushMusicEnded(playing.load(), false);
+  ++latest;
+  stopRequested.store(false);
+  Mix_PlayMusic(music, 0);
+  playing.store(latest);
+}
+
+void StopMusic() {
+  if (music == nullptr) return;
+  stopRequested.store(true);
+  Mix_HaltMusic();
+}
+
+void CloseMusic() {
+  if (music == nullptr) return;
+  StopMusic();
+  Mix_FreeMusic(music);
+  music = nullptr;
+  sdlb::ReleaseAudio();
+}
+
+MusicMode GetMusicMode() {
+  if (music == nullptr) return MusicMode::NotOpen;
+  return Mix_PlayingMusic() != 0 ? MusicMode::Playing : MusicMode::Stopped;
+}
+
+}  // namespace plat

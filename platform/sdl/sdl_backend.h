@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/window.h"
+
+// What the SDL backend's files share with each other. Nothing outside
+// platform/sdl/ sees it.
+namespace sdlb {
+
+// The game window, or null before CreateMainWindow and after DestroyMainWindow.
+SDL_Window* MainWindow();
+
+// The event queue alone (no display): posted events and the music hook need
+// it before the window exists. False when SDL cannot start it.
+bool StartEvents();
+// The event types of posted plat::Events and of music endings.
+Uint32 PostedEventType();
+Uint32 MusicEndedEventType();
+
+// Turns an SDL event into the platform's; false for events the game ignores.
+bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out);
+// A render device reset: the next present rebuilds the renderer.
+void MarkDisplayLost();
+// The logical screen size in full screen, for clamping the cursor; false in
+// a window or before the display exists.
+bool LogicalSize(int* width, int* height);
+
+// Puts text input into the state the game last asked for, once video is up.
+void ApplyTextInput();
+
+// The single-instance listener: raises the window when another copy asks.
+void AnswerInstancePings();
+
+// The audio device with the mixer on it, counted: the sound effects and an
+// open music piece each hold it.
+bool AcquireAudio();
+void ReleaseAudio();
+
+// The virtual-key number of a key; 0 for keys the game has no name for.
+int VirtualKeyOf(const SDL_Keysym& key);
+bool IsAltKey(SDL_Scancode scancode);
+
+}  // namespace sdlb

@@ -1,0 +1,143 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/text.h"
+
+namespace {
+
+struct CachedFont {
+  plat::FontFace face = plat::FontFace::Gothic;
+  int cellHeight = 0;
+  TTF_Font* font = nullptr;
+};
+
+// The game draws its lines in one or two sizes; a few slots keep them open.
+constexpr int CacheSize = 8;
+CachedFont cache[CacheSize];
+int nextVictim = 0;
+
+bool ttfStarted = false;
+std::string facePath[2];
+bool faceLooked[2] = {false, false};
+
+std::vector<std::uint8_t> mask;
+
+int FaceIndex(plat::FontFace face) { return face == plat::FontFace::Mincho ? 0 : 1; }
+
+// The game asks for the system's Mincho and Gothic faces; here they are the
+// IPA fonts, found as fontconfig would find them for any program.
+const std::string& FontFileFor(plat::FontFace face) {
+  const int index = FaceIndex(face);
+  if (faceLooked[index]) return facePath[index];
+  faceLooked[index] = true;
+  if (!FcInit()) return facePath[index];
+  const char* family = face == plat::FontFace::Mincho ? "IPAMincho" : "IPAGothic";
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  if (pattern == nullptr) return facePath[index];
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcChar8* file = nullptr;
+  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    facePath[index] = reinterpret_cast<const char*>(file);
+  }
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  return facePath[index];
+}
+
+// A cell height is ascent plus descent. The largest point size whose line
+// height still fits the cell is taken (heights grow with the size).
+TTF_Font* OpenAtCellHeight(const std::string& path, int cellHeight) {
+  TTF_Font* font = TTF_OpenFont(path.c_str(), cellHeight);
+  if (font == nullptr) return nullptr;
+  int low = 1;
+  int high = cellHeight * 2;
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (TTF_SetFontSize(font, middle) == 0 && TTF_FontHeight(font) <= cellHeight) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  TTF_SetFontSize(font, low);
+  return font;
+}
+
+TTF_Font* FontFor(plat::FontFace face, int cellHeight) {
+  for (const CachedFont& entry : cache) {
+    if (entry.font != nullptr && entry.face == face && entry.cellHeight == cellHeight) return entry.font;
+  }
+  if (!ttfStarted) {
+    if (TTF_Init() != 0) return nullptr;
+    ttfStarted = true;
+  }
+  const std::string& path = FontFileFor(face);
+  if (path.empty()) return nullptr;
+  TTF_Font* font = OpenAtCellHeight(path, cellHeight);
+  if (font == nullptr) return nullptr;
+  CachedFont& slot = cache[nextVictim];
+  nextVictim = (nextVictim + 1) % CacheSize;
+  if (slot.font != nullptr) TTF_CloseFont(slot.font);
+  slot = {face, cellHeight, font};
+  return font;
+}
+
+int StyleBits(const plat::TextStyle& style) {
+  int bits = TTF_STYLE_NORMAL;
+  if (style.weight >= 600) bits |= TTF_STYLE_BOLD;
+  if (style.italic) bits |= TTF_STYLE_ITALIC;
+  if (style.underline) bits |= TTF_STYLE_UNDERLINE;
+  return bits;
+}
+
+std::uint8_t* MaskOfSize(int width, int height) {
+  const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (needed > mask.size()) mask.resize(needed);
+  return mask.data();
+}
+
+}  // namespace
+
+namespace plat {
+
+bool RenderText(const TextStyle& style, const char* utf8, TextMask* out) {
+  if (out == nullptr) return false;
+  *out = TextMask();
+  // No cell height means nothing sensible to size a font by.
+  if (style.cellHeight <= 0 || style.cellHeight > 1024) return false;
+  TTF_Font* font = FontFor(style.face, style.cellHeight);
+  if (font == nullptr) return false;
+  if (TTF_GetFontStyle(font) != StyleBits(style)) TTF_SetFontStyle(font, StyleBits(style));
+  if (utf8 == nullptr || *utf8 == '\0') {
+    out->pixels = MaskOfSize(0, 0);
+    out->height = TTF_FontHeight(font);
+    return true;
+  }
+  // Solid rendering: GDI's text has no anti-aliasing either.
+  const SDL_Color ink = {255, 255, 255, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Solid(font, utf8, ink);
+  if (surface == nullptr) return false;
+  std::uint8_t* pixels = MaskOfSize(surface->w, surface->h);
+  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const std::uint8_t* row = rows + static_cast<std::size_t>(y) * surface->pitch;
+    std::uint8_t* target = pixels + static_cast<std::size_t>(y) * surface->w;
+    for (int x = 0; x < surface->w; ++x) target[x] = row[x] != 0 ? 255 : 0;
+  }
+  out->pixels = pixels;
+  out->width = surface->w;
+  out->height = surface->h;
+  out->pitch = surface->w;
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+}  // namespace plat

@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "platform/faults.h"
+#include "platform/sound.h"
 #include "platform/window.h"
 
 // Control of the headless backend, for tests, the replay driver and the
@@ -37,6 +38,8 @@ const Config& CurrentConfig();
 void AdvanceMicroseconds(std::int64_t us);
 void AdvanceMs(std::uint32_t ms);
 std::int64_t NowMicroseconds();  // since Reset
+// What plat::CalendarTime answers (seconds since 1970; 1700000000 after Reset).
+void SetCalendarTime(std::int64_t secondsSince1970);
 
 // Events, delivered in order by plat::PollEvent.
 void PushEvent(const plat::Event& event);
@@ -54,9 +57,15 @@ int FaultCallCount(plat::Fault fault);
 void AddFile(const std::string& path, std::vector<std::uint8_t> bytes);
 void HideFile(const std::string& path);
 void AddResource(const std::string& type, const std::string& name, std::vector<std::uint8_t> bytes);
+// Handles from plat::OpenFile not yet closed.
+int OpenFileCount();
 
 // Instance lock held by another process.
 void SetInstanceHeldElsewhere(bool held);
+bool InstanceLockHeld();
+
+// The window exists and has been shown.
+bool WindowShown();
 
 // Cursor position in screen pixels.
 void SetCursorScreenPosition(int x, int y);
@@ -82,6 +91,22 @@ void LoseSurfaces();
 bool WriteLastFramePpm(const std::string& path);
 bool DisplayOpen();
 
+// Sound buffers as the program left them (a default state for a free slot).
+struct SoundBufferState {
+  bool live = false;
+  bool playing = false;  // played and not stopped since
+  plat::PcmFormat format;
+  std::uint32_t size = 0;
+  int frequency = 0;
+  int volume = 0;
+  int pan = 0;
+  int plays = 0;
+  int rewinds = 0;
+};
+SoundBufferState SoundBufferInfo(int buffer);
+int LiveSoundBufferCount();
+bool SoundDeviceOpen();
+
 // Music: the piece that is playing ends now (as if it reached its end).
 void FinishMusic();
 std::string OpenMusicPath();
@@ -100,6 +125,16 @@ enum class LogKind : std::uint8_t {
   TextInput, TextRender, JoystickRefresh, JoystickRead, EventWait,
 };
 
+// What a and b hold: WindowCreate the client width and height (text: the
+// title); InstanceAcquire the plat::InstanceLock answer (text: the name);
+// Sleep and TimerPeriodBegin/End the milliseconds; CursorConfine the left and
+// top (text: "left,top,right,bottom"); DisplayOpen the width and height;
+// Present the vertical-blank wait and 1 when shown, 0 when lost; sound calls
+// the buffer and the value (SoundCreate: the new buffer or -1, and the size;
+// SoundDeviceOpen: 1 when there is a device); MusicOpen 1 when it opened;
+// MusicStatus the plat::MusicMode; TextInput 1 for on; TextRender the mask's
+// width and height, -1 when the font failed; JoystickRead the id and 1 when
+// it answered.
 struct LogEntry {
   LogKind kind;
   int a;

@@ -1,0 +1,299 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/common/path_lookup.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "platform/headless/headless_internal.h"
+
+namespace {
+
+using Bytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// Files added by a test, keyed by their normalised path in lower case: the
+// game spells its paths in mixed case and reads them on a case-insensitive
+// file system. Shared, so an open handle keeps reading what it opened even
+// when the test replaces the file.
+struct AddedFile {
+  std::string key;
+  Bytes bytes;
+};
+
+struct StoredResource {
+  std::string type;
+  std::string name;
+  std::vector<std::uint8_t> bytes;
+  plat::Resource view;
+};
+
+// Start-up opens a few files at a time; the pool is far above that.
+constexpr int HandleCount = 64;
+
+constinit std::string programDir;
+constinit std::vector<AddedFile> added;
+constinit std::vector<std::string> hidden;
+// Each resource lives until Reset, so a pointer FindResource gave stays valid
+// even when a later AddResource shadows it.
+constinit std::vector<std::unique_ptr<StoredResource>> resources;
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), LowerAscii);
+  return text;
+}
+
+bool EqualIgnoringCase(const std::string& a, const char* b) {
+  std::size_t i = 0;
+  for (; i < a.size(); ++i) {
+    if (b[i] == '\0' || LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  }
+  return b[i] == '\0';
+}
+
+std::string ExecutableDir() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return "./";
+  std::string dir = exe.parent_path().string();
+  if (dir.empty() || dir.back() != '/') dir += '/';
+  return dir;
+}
+
+// An absolute path without ".", ".." or doubled slashes; a relative path is
+// taken from the program folder.
+std::string Normalise(const std::string& path) {
+  const std::string full = !path.empty() && path[0] == '/' ? path : plat::ProgramDir() + path;
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  while (start <= full.size()) {
+    std::size_t end = full.find('/', start);
+    if (end == std::string::npos) end = full.size();
+    const std::string part = full.substr(start, end - start);
+    if (part == "..") {
+      if (!parts.empty()) parts.pop_back();
+    } else if (!part.empty() && part != ".") {
+      parts.push_back(part);
+    }
+    start = end + 1;
+  }
+  std::string result;
+  for (const std::string& part : parts) result += "/" + part;
+  return result.empty() ? "/" : result;
+}
+
+struct Found {
+  Bytes memory;
+  std::string diskPath;  // "" unless the file is on disk
+};
+
+bool IsRegularFile(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// The overlay first, then the hidden list, then the disk.
+bool Lookup(const std::string& path, Found* found) {
+  const std::string normal = Normalise(path);
+  const std::string key = Lower(normal);
+  for (const AddedFile& file : added) {
+    if (file.key == key) {
+      found->memory = file.bytes;
+      return true;
+    }
+  }
+  if (std::find(hidden.begin(), hidden.end(), key) != hidden.end()) return false;
+  std::string onDisk = plat::ResolveCaseInsensitive(normal);
+  if (onDisk.empty() || !IsRegularFile(onDisk)) return false;
+  found->diskPath = std::move(onDisk);
+  return true;
+}
+
+}  // namespace
+
+struct plat::FileHandle {
+  bool used = false;
+  Bytes memory;
+  std::FILE* disk = nullptr;
+  std::int64_t size = 0;
+  std::int64_t position = 0;
+};
+
+namespace {
+
+std::array<plat::FileHandle, HandleCount> handles;
+
+void ForgetHandle(plat::FileHandle* file) {
+  if (file->disk != nullptr) std::fclose(file->disk);
+  *file = {};
+}
+
+}  // namespace
+
+namespace headless {
+
+namespace internal {
+
+bool FileExists(const std::string& path) {
+  Found found;
+  return Lookup(path, &found);
+}
+
+void ResetFiles(const Config& config) {
+  for (plat::FileHandle& file : handles) {
+    if (file.used) ForgetHandle(&file);
+  }
+  added.clear();
+  hidden.clear();
+  resources.clear();
+  programDir = config.programDir;
+  if (!programDir.empty() && programDir.back() != '/') programDir += '/';
+}
+
+}  // namespace internal
+
+void AddFile(const std::string& path, std::vector<std::uint8_t> bytes) {
+  const std::string key = Lower(Normalise(path));
+  std::erase(hidden, key);
+  auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  for (AddedFile& file : added) {
+    if (file.key == key) {
+      file.bytes = std::move(shared);
+      return;
+    }
+  }
+  added.push_back({key, std::move(shared)});
+}
+
+void HideFile(const std::string& path) {
+  const std::string key = Lower(Normalise(path));
+  std::erase_if(added, [&key](const AddedFile& file) { return file.key == key; });
+  if (std::find(hidden.begin(), hidden.end(), key) == hidden.end()) hidden.push_back(key);
+}
+
+void AddResource(const std::string& type, const std::string& name, std::vector<std::uint8_t> bytes) {
+  auto stored = std::make_unique<StoredResource>();
+  stored->type = type;
+  stored->name = name;
+  stored->bytes = std::move(bytes);
+  stored->view = {stored->type.c_str(), stored->name.c_str(), stored->bytes.data(), stored->bytes.size()};
+  resources.push_back(std::move(stored));
+}
+
+int OpenFileCount() {
+  return static_cast<int>(std::count_if(handles.begin(), handles.end(), [](const plat::FileHandle& file) {
+    return file.used;
+  }));
+}
+
+}  // namespace headless
+
+namespace plat {
+
+const std::string& ProgramDir() {
+  if (programDir.empty()) programDir = ExecutableDir();
+  return programDir;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
+  if (out == nullptr) return false;
+  out->clear();
+  Found found;
+  if (!Lookup(path, &found)) return false;
+  if (found.memory) {
+    *out = *found.memory;
+    return true;
+  }
+  std::FILE* file = std::fopen(found.diskPath.c_str(), "rb");
+  if (file == nullptr) return false;
+  std::array<std::uint8_t, 65536> chunk;
+  bool ok = true;
+  for (;;) {
+    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+    out->insert(out->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
+    if (got < chunk.size()) {
+      ok = std::ferror(file) == 0;
+      break;
+    }
+  }
+  std::fclose(file);
+  if (!ok) out->clear();
+  return ok;
+}
+
+FileHandle* OpenFile(const std::string& path) {
+  auto slot = std::find_if(handles.begin(), handles.end(), [](const FileHandle& file) { return !file.used; });
+  if (slot == handles.end()) return nullptr;
+  Found found;
+  if (!Lookup(path, &found)) return nullptr;
+  FileHandle handle;
+  handle.used = true;
+  if (found.memory) {
+    handle.memory = found.memory;
+    handle.size = static_cast<std::int64_t>(found.memory->size());
+  } else {
+    handle.disk = std::fopen(found.diskPath.c_str(), "rb");
+    if (handle.disk == nullptr) return nullptr;
+    struct stat info;
+    if (::fstat(::fileno(handle.disk), &info) != 0) {
+      std::fclose(handle.disk);
+      return nullptr;
+    }
+    handle.size = info.st_size;
+  }
+  *slot = std::move(handle);
+  return &*slot;
+}
+
+std::size_t ReadFile(FileHandle* file, void* buffer, std::size_t size) {
+  if (file == nullptr || !file->used || buffer == nullptr || size == 0) return 0;
+  std::size_t got;
+  if (file->memory) {
+    const auto left = static_cast<std::size_t>(file->size - file->position);
+    got = std::min(size, left);
+    if (got > 0) std::copy_n(file->memory->data() + file->position, got, static_cast<std::uint8_t*>(buffer));
+  } else {
+    got = std::fread(buffer, 1, size, file->disk);
+  }
+  file->position += static_cast<std::int64_t>(got);
+  return got;
+}
+
+bool SeekInFile(FileHandle* file, std::int64_t position) {
+  if (file == nullptr || !file->used || position < 0 || position > file->size) return false;
+  if (file->disk != nullptr && ::fseeko(file->disk, static_cast<off_t>(position), SEEK_SET) != 0) return false;
+  file->position = position;
+  return true;
+}
+
+bool SkipInFile(FileHandle* file, std::int64_t offset) {
+  if (file == nullptr || !file->used) return false;
+  // Compared against what is left, so that no sum can overflow.
+  if (offset > file->size - file->position || offset < -file->position) return false;
+  return SeekInFile(file, file->position + offset);
+}
+
+std::int64_t TellFile(FileHandle* file) { return file != nullptr && file->used ? file->position : -1; }
+
+void CloseFile(FileHandle* file) {
+  if (file != nullptr && file->used) ForgetHandle(file);
+}
+
+const Resource* FindResource(const char* type, const char* name) {
+  if (type == nullptr || name == nullptr) return nullptr;
+  for (auto it = resources.rbegin(); it != resources.rend(); ++it) {
+    if (EqualIgnoringCase((*it)->type, type) && EqualIgnoringCase((*it)->name, name)) return &(*it)->view;
+  }
+  return nullptr;
+}
+
+}  // namespace plat

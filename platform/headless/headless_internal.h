@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/headless/headless.h"
+#include "platform/window.h"
+
+// What the groups of the headless backend share with each other. Each group
+// keeps its own state in its own file and gives Reset a way to clear it.
+namespace headless::internal {
+
+void AddLog(LogKind kind, int a = 0, int b = 0, std::string_view text = {}, std::uint64_t hash = 0);
+
+// Appends to the event queue; a full queue drops the event, as a desktop
+// refuses a post to a full message queue.
+void QueueEvent(const plat::Event& event);
+
+// Queues the end-of-piece notice once the clock has passed the piece's end.
+void CheckMusicEnd();
+
+// Whether a file can be read (added, or on disk and not hidden).
+bool FileExists(const std::string& path);
+
+void ResetLog();
+void ResetClock(const Config& config);
+void ResetEvents();
+void ResetFaults();
+void ResetFiles(const Config& config);
+void ResetWindow();
+void ResetInstance();
+void ResetCursor();
+void ResetDisplay();
+void ResetSound();
+void ResetMusic();
+void ResetJoysticks();
+void ResetText();
+
+}  // namespace headless::internal

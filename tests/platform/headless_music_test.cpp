@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/music.h"
+#include "platform/window.h"
+
+namespace {
+
+// A 10-second piece on an added file.
+class HeadlessMusicTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    headless::Config config;
+    config.musicLengthMs = 10000;
+    headless::Reset(config);
+    headless::AddFile("MIDI/QUOLT1.MID", {'M', 'T', 'h', 'd'});
+    headless::AddFile("MIDI/QUOLT2.MID", {'M', 'T', 'h', 'd'});
+  }
+
+  // The codes of the music notices taken from the queue.
+  static std::vector<int> TakeNotices() {
+    std::vector<int> codes;
+    plat::Event event;
+    while (plat::PollEvent(&event)) {
+      if (event.type == plat::EventType::MusicNotice) codes.push_back(event.a);
+    }
+    return codes;
+  }
+
+  static void OpenAndPlay(const char* path) {
+    ASSERT_TRUE(plat::OpenMusic(path));
+    plat::SeekMusicToStart();
+    plat::PlayMusic();
+  }
+};
+
+using Codes = std::vector<int>;
+
+TEST_F(HeadlessMusicTest, AMissingFileDoesNotOpenAndIsLoggedWithItsPath) {
+  EXPECT_FALSE(plat::OpenMusic("MIDI/NONE.MID"));
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
+  EXPECT_EQ(headless::OpenMusicPath(), "");
+  const auto opens = headless::LogOf(headless::LogKind::MusicOpen);
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_STREQ(opens[0].text, "MIDI/NONE.MID");
+  EXPECT_EQ(opens[0].a, 0);
+
+  // What follows a failed open does nothing and tells nothing.
+  plat::SeekMusicToStart();
+  plat::PlayMusic();
+  plat::StopMusic();
+  plat::CloseMusic();
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(HeadlessMusicTest, APieceThatReachesItsEndSaysSoOnceAndStops) {
+  OpenAndPlay("midi/quolt1.mid");
+  EXPECT_EQ(headless::OpenMusicPath(), "midi/quolt1.mid");
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Playing);
+  headless::AdvanceMs(9999);
+  EXPECT_TRUE(TakeNotices().empty());
+  headless::AdvanceMs(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Stopped);
+  headless::AdvanceMs(60000);
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(HeadlessMusicTest, AReplayFromTheStartLastsTheWholePieceAgain) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::AdvanceMs(10000);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+  plat::SeekMusicToStart();
+  plat::PlayMusic();
+  headless::AdvanceMs(9999);
+  EXPECT_TRUE(TakeNotices().empty());
+  headless::AdvanceMs(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+}
+
+TEST_F(HeadlessMusicTest, StoppingAPlayingPieceTellsAborted) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::AdvanceMs(4000);
+  plat::StopMusic();
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeAborted});
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Stopped);
+  plat::StopMusic();
+  plat::CloseMusic();
+  EXPECT_TRUE(TakeNotices().empty());
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
+}
+
+TEST_F(HeadlessMusicTest, ClosingAPlayingPieceTellsAborted) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  plat::CloseMusic();
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeAborted});
+  EXPECT_EQ(headless::OpenMusicPath(), "");
+}
+
+TEST_F(HeadlessMusicTest, PlayingAgainWhilePlayingSupersedesTheFirstPlay) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::AdvanceMs(3000);
+  plat::PlayMusic();  // from where it stands
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuperseded});
+  headless::AdvanceMs(6999);
+  EXPECT_TRUE(TakeNotices().empty());
+  headless::AdvanceMs(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+}
+
+TEST_F(HeadlessMusicTest, AStoppedPieceResumesWhereItStood) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::AdvanceMs(4000);
+  plat::StopMusic();
+  headless::AdvanceMs(50000);
+  plat::PlayMusic();
+  headless::AdvanceMs(5999);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeAborted});
+  headless::AdvanceMs(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+}
+
+TEST_F(HeadlessMusicTest, ASeekDuringAPlayStopsIt) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  plat::SeekMusicToStart();
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeAborted});
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Stopped);
+}
+
+TEST_F(HeadlessMusicTest, FinishMusicEndsThePieceNow) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::FinishMusic();
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+  headless::FinishMusic();
+  EXPECT_TRUE(TakeNotices().empty());
+}
+
+TEST_F(HeadlessMusicTest, TheSequencerHoldsOnePieceAtATime) {
+  ASSERT_TRUE(plat::OpenMusic("MIDI/QUOLT1.MID"));
+  EXPECT_FALSE(plat::OpenMusic("MIDI/QUOLT2.MID"));
+  EXPECT_EQ(headless::OpenMusicPath(), "MIDI/QUOLT1.MID");
+  plat::CloseMusic();
+  EXPECT_TRUE(plat::OpenMusic("MIDI/QUOLT2.MID"));
+}
+
+TEST_F(HeadlessMusicTest, APieceOfNoLengthEndsOnTheNextTickNotAtOnce) {
+  headless::Config config;
+  config.musicLengthMs = 0;
+  headless::Reset(config);
+  headless::AddFile("MIDI/QUOLT1.MID", {1});
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  EXPECT_TRUE(TakeNotices().empty());
+  headless::AdvanceMicroseconds(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+}
+
+TEST_F(HeadlessMusicTest, EveryCallIsLoggedAndStatusQueriesCarryTheMode) {
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  plat::GetMusicMode();
+  plat::StopMusic();
+  plat::CloseMusic();
+  const auto log = headless::Log();
+  const headless::LogKind expected[] = {
+      headless::LogKind::MusicOpen, headless::LogKind::MusicSeek, headless::LogKind::MusicPlay,
+      headless::LogKind::MusicStatus, headless::LogKind::MusicStop, headless::LogKind::MusicClose,
+  };
+  ASSERT_EQ(log.size(), std::size(expected));
+  for (std::size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i].kind, expected[i]) << i;
+  EXPECT_EQ(log[3].a, static_cast<int>(plat::MusicMode::Playing));
+}
+
+}  // namespace

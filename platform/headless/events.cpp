@@ -47,6 +47,15 @@ void QueueEvent(const plat::Event& event) {
   ++count;
 }
 
+void DropWindowEvents() {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const plat::Event& event = queue[(head + i) % QueueCapacity];
+    if (event.type == plat::EventType::Quit) queue[(head + kept++) % QueueCapacity] = event;
+  }
+  count = kept;
+}
+
 void ResetEvents() {
   head = 0;
   count = 0;

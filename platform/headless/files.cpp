@@ -62,9 +62,11 @@ bool EqualIgnoringCase(const std::string& a, const char* b) {
 
 std::string ExecutableDir() {
   std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return "./";
-  std::string dir = exe.parent_path().string();
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  // Without /proc the working folder is the best guess, made absolute so that
+  // paths below it normalise like any other.
+  if (error) exe = std::filesystem::current_path(error) / "program";
+  std::string dir = error ? std::string("/") : exe.parent_path().string();
   if (dir.empty() || dir.back() != '/') dir += '/';
   return dir;
 }
@@ -156,7 +158,15 @@ void ResetFiles(const Config& config) {
   hidden.clear();
   resources.clear();
   programDir = config.programDir;
-  if (!programDir.empty() && programDir.back() != '/') programDir += '/';
+  if (programDir.empty()) return;
+  // A relative folder is taken from the working folder now, as a program's
+  // own folder would be absolute.
+  if (programDir[0] != '/') {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(programDir, error);
+    if (!error) programDir = absolute.string();
+  }
+  if (programDir.back() != '/') programDir += '/';
 }
 
 }  // namespace internal

@@ -17,6 +17,10 @@ void AddLog(LogKind kind, int a = 0, int b = 0, std::string_view text = {}, std:
 // refuses a post to a full message queue.
 void QueueEvent(const plat::Event& event);
 
+// Removes every queued event but Quit, which belongs to the program's loop
+// rather than to a window.
+void DropWindowEvents();
+
 // Queues the end-of-piece notice once the clock has passed the piece's end.
 void CheckMusicEnd();
 

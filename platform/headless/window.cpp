@@ -35,8 +35,11 @@ void ShowMainWindow() {
   windowShown = windowExists;
 }
 
+// A desktop discards what was still queued for a destroyed window: a close
+// posted before the destruction never arrives.
 void DestroyMainWindow() {
   headless::internal::AddLog(headless::LogKind::WindowDestroy);
+  if (windowExists) headless::internal::DropWindowEvents();
   windowExists = false;
   windowShown = false;
 }

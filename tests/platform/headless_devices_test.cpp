@@ -232,6 +232,23 @@ TEST_F(HeadlessDevicesTest, TheWindowIsRecordedAndNeverActivatesItself) {
   EXPECT_EQ(created[0].b, 480);
 }
 
+TEST_F(HeadlessDevicesTest, DestroyingTheWindowDiscardsWhatWasQueuedForIt) {
+  ASSERT_TRUE(plat::CreateMainWindow(plat::WindowDesc()));
+  plat::PostEvent({plat::EventType::Close, 0, 0});
+  plat::PostEvent({plat::EventType::Quit, 0, 0});
+  headless::PushKeyDown(plat::vk::Escape);
+  plat::DestroyMainWindow();
+  plat::Event event;
+  ASSERT_TRUE(plat::PollEvent(&event));
+  EXPECT_EQ(event.type, plat::EventType::Quit);
+  EXPECT_FALSE(plat::PollEvent(&event));
+
+  // Without a window nothing is discarded: tests queue events before any window exists.
+  headless::PushKeyDown(plat::vk::Escape);
+  plat::DestroyMainWindow();
+  EXPECT_EQ(headless::PendingEventCount(), 1u);
+}
+
 TEST_F(HeadlessDevicesTest, JoysticksAnswerOnlyWhenPresent) {
   int x = -1;
   int y = -1;

@@ -57,6 +57,13 @@ TEST_F(HeadlessFilesTest, TheProgramFolderEndsInASlash) {
   EXPECT_EQ(plat::ProgramDir(), dir_.string() + "/");
 }
 
+TEST_F(HeadlessFilesTest, ARelativeFolderIsTakenFromTheWorkingFolder) {
+  headless::Config config;
+  config.programDir = "data";
+  headless::Reset(config);
+  EXPECT_EQ(plat::ProgramDir(), (std::filesystem::current_path() / "data").string() + "/");
+}
+
 TEST_F(HeadlessFilesTest, WithoutAConfiguredFolderItIsTheExecutablesOwn) {
   headless::Reset();
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe");

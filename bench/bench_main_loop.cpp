@@ -45,4 +45,21 @@ void BM_LoopFrameAllocations(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopFrameAllocations);
 
+// A whole frame of the title scene as the game runs it, with its allocations.
+void BM_TitleSceneFrame(benchmark::State& state) {
+  harness::ResetPlatform();
+  harness::StartProgram();
+  std::uint64_t allocations = 0;
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    const std::uint64_t before = HeapAllocationCount();
+    harness::RunFrame();
+    allocations += HeapAllocationCount() - before;
+    ++frames;
+  }
+  state.counters["allocations_per_frame"] =
+      benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
+}
+BENCHMARK(BM_TitleSceneFrame);
+
 }  // namespace

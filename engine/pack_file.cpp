@@ -107,6 +107,26 @@ bool ExpandInto(int scratch, int target, int width, int height) {
   return false;
 }
 
+int LowestFreeSlot() {
+  for (int object = FirstLoadedObject; object < DrawObjectCount; ++object) {
+    if (DrawObjectTable[object].name[0] == '\0') return object;
+  }
+  return 0;
+}
+
+// CreateObject claims the lowest free slot before it makes the surface, and
+// keeps the claim when the surface cannot be made; here that slot is given
+// back, so a failed swap holds on to nothing.
+int CreateOrGiveBack(int width, int height, int memoryKind) {
+  const int claimed = LowestFreeSlot();
+  const int object = oxDraw::CreateObject(width, height, memoryKind);
+  if (object == 0 && claimed != 0 && DrawObjectTable[claimed].surface == nullptr &&
+      std::strcmp(DrawObjectTable[claimed].name, "*") == 0) {
+    DrawObjectTable[claimed].name[0] = '\0';
+  }
+  return object;
+}
+
 bool Usable(int object, int width, int height) {
   const Surface* s = DrawObjectTable[object].surface;
   return s != nullptr && s->width >= width && s->height >= height && s->pitch >= width &&
@@ -139,8 +159,8 @@ int SwapPack(const char* name, int object, int memoryKind) {
   ReleaseObject(object);
   DrawObjectTable[object].name[0] = '\0';
 
-  const int target = CreateObject(width, height, memoryKind);
-  const int scratch = target != 0 ? CreateObject(width, height, 2) : 0;
+  const int target = CreateOrGiveBack(width, height, memoryKind);
+  const int scratch = target != 0 ? CreateOrGiveBack(width, height, 2) : 0;
   auto giveUp = [&](const char* message) {
     plat::CloseFile(file);
     if (scratch != 0) ReleaseObject(scratch);

@@ -58,6 +58,14 @@ bool FindEntry(plat::FileHandle* file, const std::string& wanted, int* width, in
   }
 }
 
+// Whether the file holds all of the entry's pixels, so that no surface is
+// made for an entry whose size a broken pack overstates.
+bool PixelsPresent(plat::FileHandle* file, int width, int height) {
+  const std::int64_t start = plat::TellFile(file);
+  const std::int64_t pixelBytes = static_cast<std::int64_t>(width) * height * 2;
+  return start >= 0 && plat::SeekInFile(file, start + pixelBytes) && plat::SeekInFile(file, start);
+}
+
 // An X1R5G5B5 pixel in the surface's own format, each 5-bit level in the
 // top five bits of its channel.
 void PutPixel(Surface* surface, int x, int y, std::uint16_t p) {
@@ -151,7 +159,7 @@ int SwapPack(const char* name, int object, int memoryKind) {
   const std::string wanted = UpperCase(wantedName);
   int width = 0;
   int height = 0;
-  if (!FindEntry(file, wanted, &width, &height)) {
+  if (!FindEntry(file, wanted, &width, &height) || !PixelsPresent(file, width, height)) {
     plat::CloseFile(file);
     return PackFailed(err::CannotReadBmp);
   }

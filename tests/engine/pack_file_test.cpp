@@ -174,7 +174,7 @@ std::vector<Broken> BrokenForms() {
       {"pixels of a skipped entry cut short", cut(20), "SECOND", false, err::CannotReadBmp},
       {"seek fails", {}, "THIRD", false, err::CannotReadBmp, plat::Fault::FileSeek, 2},
       {"requested name of 31 characters", {}, "ABCDEFGHIJABCDEFGHIJABCDEFGHIJA", false, err::NameTooLong},
-      {"pixels of the wanted entry cut short", third, "THIRD", true, err::CannotReadBmp},
+      {"pixels of the wanted entry cut short", third, "THIRD", false, err::CannotReadBmp},
       {"an entry of no width", Pack({{"EMPTY", 0, 5, {}}}), "EMPTY", true, err::CannotCreateSprite,
        plat::Fault::Count, 1, "IMAGES.PAK", "oxDraw::CreateObject"},
       {"target surface cannot be made", {}, "THIRD", true, err::CannotCreateSprite, plat::Fault::SurfaceCreate, 1,

@@ -13,7 +13,7 @@ namespace {
 // Larger than any desktop; a bigger request is a fault of the caller.
 constexpr int MaxDisplaySide = 16384;
 
-constinit bool open = false;
+constinit bool isOpen = false;
 constinit int width = 0;
 constinit int height = 0;
 constinit plat::PixelFormat format = plat::PixelFormat::Xrgb8888;
@@ -63,7 +63,7 @@ namespace headless {
 
 namespace internal {
 void ResetDisplay() {
-  open = false;
+  isOpen = false;
   width = 0;
   height = 0;
   format = plat::PixelFormat::Xrgb8888;
@@ -107,7 +107,7 @@ bool WriteLastFramePpm(const std::string& path) {
   return ok;
 }
 
-bool DisplayOpen() { return open; }
+bool DisplayOpen() { return isOpen; }
 
 }  // namespace headless
 
@@ -120,7 +120,7 @@ bool OpenDisplay(int frameWidth, int frameHeight, bool, PixelFormat pixelFormat)
   if (frameWidth <= 0 || frameHeight <= 0 || frameWidth > MaxDisplaySide || frameHeight > MaxDisplaySide) {
     return false;
   }
-  open = true;
+  isOpen = true;
   width = frameWidth;
   height = frameHeight;
   format = pixelFormat;
@@ -134,12 +134,12 @@ bool OpenDisplay(int frameWidth, int frameHeight, bool, PixelFormat pixelFormat)
 
 void CloseDisplay() {
   headless::internal::AddLog(headless::LogKind::DisplayClose);
-  open = false;
+  isOpen = false;
 }
 
 // b in the log: 1 when the frame was shown, 0 when it was lost on the way.
 bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
-  if (!open || pixels == nullptr || pitchBytes < RowBytes()) return false;
+  if (!isOpen || pixels == nullptr || pitchBytes < RowBytes()) return false;
   if (lossPending) {
     lossPending = false;
     headless::internal::AddLog(headless::LogKind::Present, waitVBlank ? 1 : 0, 0);

@@ -16,6 +16,7 @@ void Reset(const Config& config) {
   internal::ResetEvents();
   internal::ResetFaults();
   internal::ResetFiles(config);
+  internal::ResetResources();
   internal::ResetWindow();
   internal::ResetInstance();
   internal::ResetCursor();

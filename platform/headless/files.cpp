@@ -28,36 +28,18 @@ struct AddedFile {
   Bytes bytes;
 };
 
-struct StoredResource {
-  std::string type;
-  std::string name;
-  std::vector<std::uint8_t> bytes;
-  plat::Resource view;
-};
-
 // Start-up opens a few files at a time; the pool is far above that.
 constexpr int HandleCount = 64;
 
 constinit std::string programDir;
 constinit std::vector<AddedFile> added;
 constinit std::vector<std::string> hidden;
-// Each resource lives until Reset, so a pointer FindResource gave stays valid
-// even when a later AddResource shadows it.
-constinit std::vector<std::unique_ptr<StoredResource>> resources;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), LowerAscii);
   return text;
-}
-
-bool EqualIgnoringCase(const std::string& a, const char* b) {
-  std::size_t i = 0;
-  for (; i < a.size(); ++i) {
-    if (b[i] == '\0' || LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-  }
-  return b[i] == '\0';
 }
 
 std::string ExecutableDir() {
@@ -156,7 +138,6 @@ void ResetFiles(const Config& config) {
   }
   added.clear();
   hidden.clear();
-  resources.clear();
   programDir = config.programDir;
   if (programDir.empty()) return;
   // A relative folder is taken from the working folder now, as a program's
@@ -188,15 +169,6 @@ void HideFile(const std::string& path) {
   const std::string key = Lower(Normalise(path));
   std::erase_if(added, [&key](const AddedFile& file) { return file.key == key; });
   if (std::find(hidden.begin(), hidden.end(), key) == hidden.end()) hidden.push_back(key);
-}
-
-void AddResource(const std::string& type, const std::string& name, std::vector<std::uint8_t> bytes) {
-  auto stored = std::make_unique<StoredResource>();
-  stored->type = type;
-  stored->name = name;
-  stored->bytes = std::move(bytes);
-  stored->view = {stored->type.c_str(), stored->name.c_str(), stored->bytes.data(), stored->bytes.size()};
-  resources.push_back(std::move(stored));
 }
 
 int OpenFileCount() {
@@ -296,14 +268,6 @@ std::int64_t TellFile(FileHandle* file) { return file != nullptr && file->used ?
 
 void CloseFile(FileHandle* file) {
   if (file != nullptr && file->used) ForgetHandle(file);
-}
-
-const Resource* FindResource(const char* type, const char* name) {
-  if (type == nullptr || name == nullptr) return nullptr;
-  for (auto it = resources.rbegin(); it != resources.rend(); ++it) {
-    if (EqualIgnoringCase((*it)->type, type) && EqualIgnoringCase((*it)->name, name)) return &(*it)->view;
-  }
-  return nullptr;
 }
 
 }  // namespace plat

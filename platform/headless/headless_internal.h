@@ -32,6 +32,7 @@ void ResetClock(const Config& config);
 void ResetEvents();
 void ResetFaults();
 void ResetFiles(const Config& config);
+void ResetResources();
 void ResetWindow();
 void ResetInstance();
 void ResetCursor();

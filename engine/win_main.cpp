@@ -140,6 +140,7 @@ void UpdateCursorOverClient() {
 }  // namespace
 
 bool RunMainLoopTurn() {
+  lastTurnRanFrame = false;
   plat::Event event;
   if (plat::PollEvent(&event)) {
     if (event.type == plat::EventType::Quit) return false;
@@ -147,7 +148,6 @@ bool RunMainLoopTurn() {
     return true;
   }
 
-  lastTurnRanFrame = false;
   if (AppActive == 0 && (WindowFlags & 2) == 0) {
     plat::WaitEvent();
     return true;

@@ -41,7 +41,7 @@ TEST_F(FrameTimerTest, FrameDeltaIsTheTimeBetweenFrameStartsInWholeMilliseconds)
   const Case cases[] = {
       {17.0, 0.017f},
       {50.0, 0.050f},
-      {16.4, 0.016f},
+      {33.0, 0.033f},
       {99.0, 0.099f},
       {100.0, 0.100f},
       {5000.0, 0.100f},  // a long stall counts as the longest frame

@@ -59,8 +59,9 @@ TEST_F(ShutdownTest, EscapeThenCloseShutsDownOnce) {
 // The close box reaches the same shutdown without posting a second close.
 TEST_F(ShutdownTest, TheCloseBoxShutsDownOnce) {
   headless::PushEvent({plat::EventType::Close, 0, 0});
-  ASSERT_FALSE(RunMainLoopTurn() && RunMainLoopTurn() && RunMainLoopTurn());
+  RunUntilEnded();
   ExpectShutDownOnce();
+  EXPECT_EQ(headless::LogCount(headless::LogKind::MusicStop), 0);
 }
 
 TEST_F(ShutdownTest, TheExitHandlerGivesTheTimerResolutionBack) {

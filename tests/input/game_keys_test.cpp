@@ -8,6 +8,7 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "game/player_state.h"
+#include "game/scene_switch.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "tests/support/program_fixture.h"
@@ -17,11 +18,16 @@ namespace {
 
 std::string fired;  // the cyclers called in the last frame, in order
 
-// A game frame as the player's movement runs it: velocity zeroed, then the poll.
+int pollsDuringTransition = 0;
+
+// A game frame as a stage runs it: the present (which advances a running
+// transition), then the player's movement: velocity zeroed and the poll.
 void PollingScene() {
+  oxDraw::Present();
   PlayerVelX = 0.0f;
   PlayerVelY = 0.0f;
   fired.clear();
+  if (TransitionRecord.TransitionStep != 0) ++pollsDuringTransition;
   ReadGameKeys();
 }
 
@@ -119,6 +125,30 @@ TEST_F(GameKeysTest, PolledKeysReadUpWhileATransitionRuns) {
   EXPECT_EQ(KeyStateTable[GameKeyLeft], KeyHeld);
   EXPECT_EQ(PlayerVelX, -ShipSpeed);
   EXPECT_EQ(fired, "A");
+}
+
+TEST_F(GameKeysTest, NoPolledKeyActsDuringARealTransitionAndFireResumesOneFrameAfterIt) {
+  Hold({plat::vk::Up, 'B'});
+  Frame();
+  Frame();
+  ASSERT_EQ(fired, "C");
+  pollsDuringTransition = 0;
+  SwitchSceneWithSnapshot(SceneTitle, 26);
+  int quietFrames = 0;
+  while (TransitionRecord.TransitionStep != 0 && quietFrames < 100) {
+    Frame();
+    if (TransitionRecord.TransitionStep == 0) break;
+    EXPECT_EQ(KeyStateTable[GameKeyUp], KeyUp);
+    EXPECT_EQ(PlayerVelY, 0.0f);
+    EXPECT_EQ(fired, "");
+    ++quietFrames;
+  }
+  EXPECT_GE(pollsDuringTransition, 25);
+  EXPECT_EQ(KeyStateTable[GameKeyB], KeyPressed);  // the poll that saw the end
+  EXPECT_EQ(fired, "");
+  Frame();
+  EXPECT_EQ(fired, "C");
+  EXPECT_EQ(PlayerVelY, -ShipSpeed);
 }
 
 TEST_F(GameKeysTest, HeldArrowsSteerAndTheLaterOfTwoOppositesWins) {

@@ -19,6 +19,7 @@ bool AcquireAudio() {
     ++holders;
     return true;
   }
+  ShutDownSdlAtExit();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

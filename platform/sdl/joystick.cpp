@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "platform/joystick.h"
+#include "platform/sdl/sdl_backend.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ namespace plat {
 
 void RefreshJoysticks() {
   if (started) return;
+  sdlb::ShutDownSdlAtExit();
   started = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
 }
 

@@ -37,6 +37,14 @@ void AnswerInstancePings();
 bool AcquireAudio();
 void ReleaseAudio();
 
+// Closes every font opened for text.
+void CloseFonts();
+
+// Has SDL shut down when the program exits; called by whatever starts a part
+// of SDL first. SDL's clocks restart after SDL_Quit, so nothing earlier may
+// call it.
+void ShutDownSdlAtExit();
+
 // The virtual-key number of a key; 0 for keys the game has no name for.
 int VirtualKeyOf(const SDL_Keysym& key);
 bool IsAltKey(SDL_Scancode scancode);

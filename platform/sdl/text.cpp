@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/sdl_backend.h"
 #include "platform/text.h"
 
 namespace {
@@ -76,6 +77,7 @@ TTF_Font* FontFor(plat::FontFace face, int cellHeight) {
     if (entry.font != nullptr && entry.face == face && entry.cellHeight == cellHeight) return entry.font;
   }
   if (!ttfStarted) {
+    sdlb::ShutDownSdlAtExit();
     if (TTF_Init() != 0) return nullptr;
     ttfStarted = true;
   }
@@ -105,6 +107,19 @@ std::uint8_t* MaskOfSize(int width, int height) {
 }
 
 }  // namespace
+
+namespace sdlb {
+
+void CloseFonts() {
+  for (CachedFont& entry : cache) {
+    if (entry.font != nullptr) TTF_CloseFont(entry.font);
+    entry = CachedFont();
+  }
+  if (ttfStarted) TTF_Quit();
+  ttfStarted = false;
+}
+
+}  // namespace sdlb
 
 namespace plat {
 

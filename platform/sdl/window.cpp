@@ -28,6 +28,7 @@ SDL_Window* MainWindow() { return mainWindow; }
 
 bool StartEvents() {
   if (SDL_WasInit(SDL_INIT_EVENTS) != 0) return true;
+  ShutDownSdlAtExit();
   // The close box only asks the window to close; the game decides, as it does
   // for any close request. Without this SDL would add a quit of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");

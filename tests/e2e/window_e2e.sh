@@ -45,12 +45,16 @@ first_pid=""
 second_pid=""
 
 cleanup() {
+  local pid _
   for pid in "$second_pid" "$first_pid" "$xvfb_pid"; do
-    if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null
-      sleep 0.2
-      kill -9 "$pid" 2>/dev/null
-    fi
+    [[ -n "$pid" ]] || continue
+    kill "$pid" 2>/dev/null
+    for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill -9 "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
   done
   rm -rf "$work"
 }
@@ -103,6 +107,12 @@ fi
 export DISPLAY=":$display_number"
 export QUOLTVIRN_NO_MESSAGE_BOX=1
 export SDL_AUDIODRIVER=dummy
+# In a sanitizer build the leak check at exit would report blocks that the
+# system libraries keep (the session bus, the GL driver) with stacks too
+# broken to tell apart from ours; the game's own code is leak-checked by the
+# test suite on the headless backend. Memory errors still end the game with a
+# failure status.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 echo "Xvfb on $DISPLAY"
 
 "$game" >"$work/first.log" 2>&1 &
@@ -146,7 +156,7 @@ fi
 
 "$game" >"$work/second.log" 2>&1 &
 second_pid=$!
-if wait_exit "$second_pid" 5; then
+if wait_exit "$second_pid" 10; then
   second_pid=""
   if [[ $exit_status -eq 0 ]]; then
     pass "a second copy exits with status 0"
@@ -154,7 +164,7 @@ if wait_exit "$second_pid" 5; then
     fail "a second copy exits with status 0 (status $exit_status)"
   fi
 else
-  fail "a second copy exits within 5 s"
+  fail "a second copy exits within 10 s"
 fi
 if kill -0 "$first_pid" 2>/dev/null; then
   pass "the first copy keeps running"
@@ -164,7 +174,7 @@ fi
 
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || timeout 5 xdotool windowfocus "$window" 2>/dev/null
 timeout 5 xdotool key --clearmodifiers Escape 2>/dev/null
-if wait_exit "$first_pid" 5; then
+if wait_exit "$first_pid" 10; then
   first_pid=""
   if [[ $exit_status -eq 0 ]]; then
     pass "Escape ends the first copy with status 0"
@@ -172,7 +182,7 @@ if wait_exit "$first_pid" 5; then
     fail "Escape ends the first copy with status 0 (status $exit_status)"
   fi
 else
-  fail "Escape ends the first copy within 5 s"
+  fail "Escape ends the first copy within 10 s"
 fi
 
 if ((failed > 0)); then

@@ -1,4 +1,3 @@
-#include "engine/app_frame.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "engine/ox_sound.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ const RealFile RealFiles[] = {
     {"float32_22050.wav", 3, 1, 22050, 32, 18, 880},
     {"mono24_48000.wav", 0xFFFE, 1, 48000, 24, 40, 288},
 };
+
+void PrintTo(const RealFile& file, std::ostream* out) { *out << file.name; }
 
 class RealWaveFiles : public testing::TestWithParam<RealFile> {};
 

@@ -130,8 +130,9 @@ Canvas Fortress() {
     for (float y = 20; y < kTileH; y += 80) Fill(c, Rect(px - 11, y, px + 11, y + 6, 1), Rgb(70, 76, 92));
   }
   Fill(c, Rect(166, 0, 194, kTileH), Rgb(20, 22, 32));
+  // Dim guide lights: nothing in the background may look like a shot.
   for (float y = 10; y < kTileH; y += 40) {
-    Fill(c, Rect(176, y, 184, y + 18, 2), Rgb(255, 170, 60));
+    Fill(c, Rect(177, y, 183, y + 16, 2), Rgb(60, 110, 120));
   }
   return c;
 }

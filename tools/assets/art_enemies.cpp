@@ -34,7 +34,7 @@ Canvas Dart() {
   Canvas c(70, 80);
   Shape wings = Mirrored({{35, 16}, {7, 5}, {2, 11}, {4, 20}, {35, 46}}, 35);
   Fill(c, wings, MetalShader(Rgb(150, 40, 52), 3));
-  PanelLines(c, wings, 8, Rgb(100, 26, 36));
+  PanelLines(c, wings, 13, Rgb(110, 30, 40));
   Shape body = Mirrored({{35, 2}, {29, 7}, {27, 30}, {28, 55}, {31, 70}, {35, 78}}, 35);
   Fill(c, body, MetalShader(Rgb(126, 130, 142), 3));
   for (float x : {13.0f, 57.0f}) Fill(c, Capsule(x, 14, x, 28, 2), MetalShader(Rgb(90, 94, 104), 1.5f));
@@ -48,7 +48,7 @@ Canvas Bomber() {
   Canvas c(80, 80);
   Shape wing = Mirrored({{40, 20}, {24, 14}, {8, 14}, {2, 28}, {9, 46}, {25, 62}, {34, 76}, {40, 79}}, 40);
   Fill(c, wing, MetalShader(Rgb(96, 124, 64), 3));
-  PanelLines(c, wing, 9, Rgb(62, 84, 40));
+  PanelLines(c, wing, 15, Rgb(70, 92, 46));
   for (float x : {15.0f, 65.0f}) {
     Fill(c, Capsule(x, 12, x, 38, 6), MetalShader(Rgb(140, 146, 130), 2.5f));
     Nozzle(c, x, 9, 11);
@@ -67,7 +67,7 @@ Canvas Gunship() {
   }
   Shape hull = Mirrored({{40, 22}, {28, 24}, {14, 34}, {7, 50}, {13, 64}, {28, 74}, {40, 77}}, 40);
   Fill(c, hull, MetalShader(Rgb(98, 114, 140), 3.5f));
-  PanelLines(c, hull, 10, Rgb(64, 76, 98));
+  PanelLines(c, hull, 15, Rgb(70, 82, 106));
   for (float x : {17.0f, 63.0f}) Light(c, x, 56, Rgb(255, 150, 40));
   Turret(c, 40, 50, 11, kPi, Rgb(200, 110, 40));
   c.Rim(kRimDark);
@@ -94,7 +94,7 @@ Canvas Crab() {
   }
   Shape body = Ellipse(40, 44, 21, 19);
   Fill(c, body, MetalShader(Rgb(112, 74, 140), 3.5f));
-  PanelLines(c, body, 8, Rgb(76, 48, 98));
+  PanelLines(c, body, 13, Rgb(84, 54, 106));
   Eye(c, 32, 52, 3.5f, Rgb(120, 255, 90));
   Eye(c, 48, 52, 3.5f, Rgb(120, 255, 90));
   c.Rim(kRimDark);

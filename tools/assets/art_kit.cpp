@@ -66,7 +66,8 @@ void DrawFireball(Canvas& canvas, float cx, float cy, float radius, float t, int
     if (t > 0.92f && l.size < 0.7f) break;
     float r = radius * l.size * (l.size < 0.5f ? 1.0f - 0.8f * t : 1.0f);
     if (r < 0.8f) continue;
-    Col c = Mix(l.young, l.old, std::min(1.0f, t * 1.2f));
+    // Stays hot for the first half, then cools quickly into smoke.
+    Col c = Mix(l.young, l.old, std::clamp((t - 0.25f) * 1.6f, 0.0f, 1.0f));
     Shape s{[=](float x, float y) { return billow(x, y, r, layer); },
             {cx - r * 2, cy - r * 2, cx + r * 2, cy + r * 2}};
     // Old smoke thins out into a dither rather than darkening to black.

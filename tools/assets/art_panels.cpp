@@ -21,18 +21,23 @@ Canvas BigDigits() {
 
 // Only the band y 70..80 is read: small digits (7 x 10 each from x 8), seven
 // falling-star colours (3 x 10 each from x 139) and the stock label (24 x 10
-// at x 200).
+// at x 200). Each piece is drawn and outlined in a canvas of its own cell so
+// no outline spills into a neighbouring cell.
 Canvas ScoreBand() {
   Canvas c(224, 80);
-  for (int d = 0; d < 10; ++d) PixelText(c, std::to_string(d), 8 + 7 * d + 1, 71, Rgb(255, 240, 170));
+  for (int d = 0; d < 10; ++d) {
+    Canvas digit(7, 10);
+    PixelText(digit, std::to_string(d), 1, 1, Rgb(255, 240, 170));
+    digit.Rim(kRimDark);
+    c.Paste(digit, 8 + 7 * d, 70);
+  }
   static constexpr Col kStars[7] = {Rgb(255, 255, 255), Rgb(255, 240, 120), Rgb(120, 230, 255), Rgb(255, 140, 200),
                                     Rgb(140, 255, 150), Rgb(255, 170, 80),  Rgb(150, 150, 255)};
   for (int s = 0; s < 7; ++s) {
     int x = 139 + 3 * s;
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 3; row < 10; ++row) {
       // A streak falling down: bright head at the bottom, tail fading upwards.
       float k = (row + 1) / 10.0f;
-      if (k < 0.3f) continue;
       c.Over(x + 1, 70 + row, kStars[s] * (0.35f + 0.65f * k), 1);
       if (row >= 7) {
         c.Over(x, 70 + row, kStars[s] * 0.55f, 1);
@@ -40,24 +45,27 @@ Canvas ScoreBand() {
       }
     }
   }
-  // The stock label: a small ship and a times sign.
-  Canvas ship(224, 80);
-  DrawPlayerShip(ship, 201.5f, 70.5f, 0.135f, 0);
-  c.Paste(ship, 0, 0);
-  PixelText(c, "x", 212, 71, Rgb(255, 240, 170));
-  // Outline the digits and label for contrast, but never across cell edges
-  // so neighbouring cells stay independent.
-  Canvas outlined(224, 80);
-  outlined.Paste(c, 0, 0);
-  outlined.Rim(kRimDark);
-  for (int y = 70; y < 80; ++y) {
-    for (int x = 0; x < 224; ++x) {
-      bool inDigits = x >= 8 && x < 78, inLabel = x >= 200;
-      int cellX = inDigits ? (x - 8) % 7 : inLabel ? x - 200 : -1;
-      bool edge = inDigits ? (cellX == 0 || cellX == 6) : inLabel ? (x == 223) : true;
-      if (!edge && c.At(x, y).a < 0.5f && outlined.At(x, y).a >= 0.5f) c.At(x, y) = outlined.At(x, y);
+  // The stock label: a little ship and a times sign, in pixels.
+  static constexpr const char* kShip[8] = {"....W....", "...WWW...", "...WCW...", "..BWWWB..",
+                                           ".BBWWWBB.", "BBBWWWBBB", "R..WRW..R", "...O.O..."};
+  Canvas label(24, 10);
+  for (int row = 0; row < 8; ++row) {
+    for (int col = 0; col < 9; ++col) {
+      Col colour;
+      switch (kShip[row][col]) {
+        case 'W': colour = Rgb(232, 236, 246); break;
+        case 'C': colour = Rgb(60, 200, 255); break;
+        case 'B': colour = Rgb(80, 120, 220); break;
+        case 'R': colour = Rgb(230, 60, 50); break;
+        case 'O': colour = Rgb(255, 170, 60); break;
+        default: continue;
+      }
+      label.Over(2 + col, 1 + row, colour, 1);
     }
   }
+  PixelText(label, "x", 14, 1, Rgb(255, 240, 170));
+  label.Rim(kRimDark);
+  c.Paste(label, 200, 70);
   return c;
 }
 

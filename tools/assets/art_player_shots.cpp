@@ -106,7 +106,6 @@ Canvas LaserFrame(int frame) {
   float rx = 34 + 82 * t, ry = 44 + 92 * t;
   float strength = frame < 12 ? 1.0f : 1.0f - (frame - 11) / 6.0f;
   Col halo = Rgb(30, 200, 220), body = Rgb(140, 255, 240);
-  GlowEllipse(c, cx, cy, rx + 14, ry + 14, halo, 0.25f * strength, 3.0f);
   Shape ring = Ellipse(cx, cy, rx, ry);
   float width = 9 - 5 * t;
   Fill(c, Shape{[f = ring.sdf, width](float x, float y) { return std::fabs(f(x, y)) - width; },

@@ -26,7 +26,7 @@ TEST(GeneratedData, IsTheSameOnEveryRun) {
   ASSERT_EQ(std::system(command.c_str()), 0);
 
   std::vector<std::string> names = {assets::kShotSound, assets::kBombSound, assets::kStageMusic, assets::kEndingMusic};
-  for (const assets::ImageSpec& spec : assets::kImages) names.push_back(spec.path);
+  for (const assets::ImageEntry& entry : assets::kImages) names.push_back(entry.path);
   for (const std::string& name : names) {
     EXPECT_TRUE(ReadBytes((folder / name).string()) == ReadBytes(GeneratedDataPath(name))) << name;
   }

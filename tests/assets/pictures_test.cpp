@@ -23,14 +23,14 @@ std::uint32_t PixelAt(const BmpImage& image, int x, int y) {
   return image.xrgb[static_cast<std::size_t>(y) * image.width + x];
 }
 
-bool Drawn(const assets::ImageSpec& spec) { return spec.cuts[0].count > 0; }
+bool Drawn(const assets::ImageEntry& entry) { return entry.cuts[0].count > 0; }
 
 TEST(GeneratedPictures, TheTableListsEveryDistinctFileOfTheLoadList) {
   std::set<std::string> paths;
   int drawn = 0;
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    EXPECT_TRUE(paths.insert(spec.path).second) << spec.path << " twice";
-    drawn += Drawn(spec);
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    EXPECT_TRUE(paths.insert(entry.path).second) << entry.path << " twice";
+    drawn += Drawn(entry);
   }
   // 238 loads, "IMAGE/VAL402.BMP" twice; 109 pictures have sizes the drawing
   // code cuts, the rest are only loaded.
@@ -42,43 +42,43 @@ TEST(GeneratedPictures, TheTableListsEveryDistinctFileOfTheLoadList) {
 }
 
 TEST(GeneratedPictures, EveryFileExistsUnderItsExactNameAndDecodes) {
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    std::string path = GeneratedDataPath(spec.path);
-    ASSERT_TRUE(std::filesystem::exists(path)) << "missing: " << spec.path;
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    std::string path = GeneratedDataPath(entry.path);
+    ASSERT_TRUE(std::filesystem::exists(path)) << "missing: " << entry.path;
     BmpImage image = Load(path);
-    EXPECT_EQ(image.width, spec.width) << spec.path;
-    EXPECT_EQ(image.height, spec.height) << spec.path;
-    EXPECT_GE(image.width, spec.minWidth) << spec.path;
-    EXPECT_GE(image.height, spec.minHeight) << spec.path;
+    EXPECT_EQ(image.width, entry.width) << entry.path;
+    EXPECT_EQ(image.height, entry.height) << entry.path;
+    EXPECT_GE(image.width, entry.minWidth) << entry.path;
+    EXPECT_GE(image.height, entry.minHeight) << entry.path;
   }
 }
 
 TEST(GeneratedPictures, AreThePlainBitmapsTheLoaderWasWrittenFor) {
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    std::vector<std::uint8_t> b = ReadBytes(GeneratedDataPath(spec.path));
-    ASSERT_GE(b.size(), 54u) << spec.path;
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    std::vector<std::uint8_t> b = ReadBytes(GeneratedDataPath(entry.path));
+    ASSERT_GE(b.size(), 54u) << entry.path;
     auto u32 = [&](int at) { return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t{b[at + 3]} << 24); };
-    EXPECT_EQ(u32(14), 40u) << spec.path << ": BITMAPINFOHEADER";
-    EXPECT_EQ(static_cast<int>(u32(22)), spec.height) << spec.path << ": bottom-up";
-    EXPECT_EQ(b[28] | (b[29] << 8), 24) << spec.path;
-    EXPECT_EQ(u32(30), 0u) << spec.path << ": BI_RGB";
-    std::uint32_t row = (static_cast<std::uint32_t>(spec.width) * 3 + 3) & ~3u;
-    EXPECT_EQ(b.size(), 54 + row * spec.height) << spec.path;
+    EXPECT_EQ(u32(14), 40u) << entry.path << ": BITMAPINFOHEADER";
+    EXPECT_EQ(static_cast<int>(u32(22)), entry.height) << entry.path << ": bottom-up";
+    EXPECT_EQ(b[28] | (b[29] << 8), 24) << entry.path;
+    EXPECT_EQ(u32(30), 0u) << entry.path << ": BI_RGB";
+    std::uint32_t row = (static_cast<std::uint32_t>(entry.width) * 3 + 3) & ~3u;
+    EXPECT_EQ(b.size(), 54 + row * entry.height) << entry.path;
   }
 }
 
 // What the game cuts must hold something to see: at least 1 % of every cut
 // cell is opaque.
 TEST(GeneratedPictures, EveryCutCellIsFilled) {
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    BmpImage image = Load(GeneratedDataPath(spec.path));
-    for (const assets::CellRow& row : spec.cuts) {
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    BmpImage image = Load(GeneratedDataPath(entry.path));
+    for (const assets::CellRow& row : entry.cuts) {
       for (int cell = 0; cell < row.count; ++cell) {
         int opaque = 0;
         for (int y = row.y; y < row.y + row.h; ++y) {
           for (int x = row.x + cell * row.w; x < row.x + (cell + 1) * row.w; ++x) opaque += PixelAt(image, x, y) != 0;
         }
-        EXPECT_GE(opaque * 100, row.w * row.h) << spec.path << " cell " << cell << " at (" << row.x + cell * row.w
+        EXPECT_GE(opaque * 100, row.w * row.h) << entry.path << " cell " << cell << " at (" << row.x + cell * row.w
                                                << ", " << row.y << ")";
       }
     }
@@ -89,8 +89,8 @@ TEST(GeneratedPictures, EveryCutCellIsFilled) {
 // truncate to zero would turn into it, so every other pixel must survive both
 // 5-6-5 and 5-5-5.
 TEST(GeneratedPictures, OpaquePixelsStayOpaqueAtSixteenBits) {
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    BmpImage image = Load(GeneratedDataPath(spec.path));
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    BmpImage image = Load(GeneratedDataPath(entry.path));
     int lost = 0;
     for (std::uint32_t p : image.xrgb) {
       if (p == 0) continue;
@@ -99,7 +99,7 @@ TEST(GeneratedPictures, OpaquePixelsStayOpaqueAtSixteenBits) {
       bool in555 = (r >> 3) | (g >> 3) | (b >> 3);
       lost += !(in565 && in555);
     }
-    EXPECT_EQ(lost, 0) << spec.path;
+    EXPECT_EQ(lost, 0) << entry.path;
   }
 }
 
@@ -133,10 +133,10 @@ TEST(GeneratedPictures, BackgroundTilesJoinSeamlesslyTopToBottom) {
 }
 
 TEST(GeneratedPictures, PlaceholdersAreSmallAndVisible) {
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    if (Drawn(spec)) continue;
-    BmpImage image = Load(GeneratedDataPath(spec.path));
-    EXPECT_EQ(image.width * image.height, assets::kPlaceholderSize * assets::kPlaceholderSize) << spec.path;
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    if (Drawn(entry)) continue;
+    BmpImage image = Load(GeneratedDataPath(entry.path));
+    EXPECT_EQ(image.width * image.height, assets::kPlaceholderSize * assets::kPlaceholderSize) << entry.path;
     EXPECT_GT(std::count_if(image.xrgb.begin(), image.xrgb.end(), [](std::uint32_t p) { return p != 0; }), 0);
   }
 }

@@ -116,6 +116,35 @@ Canvas Spinner() {
   return c;
 }
 
+// A hovering gun fortress: no engines, a ring of armour and four heavy guns
+// round a domed core over the hit box (picture centre x 120, y 150).
+Canvas GunFortress() {
+  Canvas c(240, 300);
+  const float cx = 120, cy = 150;
+  for (int i = 0; i < 8; ++i) {
+    float a = i * kPi / 4 + kPi / 8;
+    std::vector<Pt> fin = {{0, -12}, {112, -7}, {118, 0}, {112, 7}, {0, 12}};
+    for (Pt& p : fin) p = Rotate({cx + p.x, cy + p.y}, {cx, cy}, a);
+    Fill(c, Poly(fin), MetalShader(Rgb(128, 52, 52), 3));
+  }
+  Shape disc = Circle(cx, cy, 96);
+  Fill(c, disc, [&](const Sample& s) { return Metal(Rgb(92, 98, 116), s, 6) * (1.08f - 0.3f * (s.y - 54) / 192); });
+  PanelLines(c, disc, 16, Rgb(64, 68, 82));
+  Stroke(c, Circle(cx, cy, 60), 3, Rgb(60, 64, 76));
+  for (int i = 0; i < 4; ++i) {
+    float a = i * kPi / 2 + kPi / 4;
+    Turret(c, cx + std::cos(a) * 72, cy + std::sin(a) * 72, 14, kPi, Rgb(150, 60, 56));
+  }
+  for (int i = 0; i < 12; ++i) {
+    float a = i * kPi / 6;
+    Light(c, cx + std::cos(a) * 88, cy + std::sin(a) * 88, Rgb(255, 80, 60));
+  }
+  Fill(c, Circle(cx, cy, 40), MetalShader(Rgb(70, 72, 86), 5));
+  Eye(c, cx, cy, 24, Rgb(255, 70, 60), 40);
+  c.Rim(kRimDark);
+  return c;
+}
+
 // The large craft share a plan: engines at the top where the game hangs their
 // flames, the 80 x 80 hit box in the middle of the picture.
 struct LargePlan {
@@ -123,19 +152,16 @@ struct LargePlan {
   Col hull, trim, eye;
   float engineX, engineY;  // engines at 120 -/+ engineX, nozzles at engineY
   float coreY;             // centre of the hit box
-  bool engines;
 };
 
 Canvas LargeCraft(const LargePlan& p) {
   Canvas c(240, p.height);
   float h = static_cast<float>(p.height);
   float bottom = h - 6;
-  if (p.engines) {
-    for (float side : {-1.0f, 1.0f}) {
-      float x = 120 + side * p.engineX;
-      Fill(c, Rect(x - 17, p.engineY - 4, x + 17, p.engineY + 44, 6), MetalShader(Tint(p.trim, 0.2f), 3));
-      Nozzle(c, x, p.engineY, 20);
-    }
+  for (float side : {-1.0f, 1.0f}) {
+    float x = 120 + side * p.engineX;
+    Fill(c, Rect(x - 17, p.engineY - 4, x + 17, p.engineY + 44, 6), MetalShader(Tint(p.trim, 0.2f), 3));
+    Nozzle(c, x, p.engineY, 20);
   }
   float mid = p.coreY;
   Shape wings = Mirrored({{120, mid - 60}, {60, mid - 40}, {8, mid - 10}, {4, mid + 22}, {40, mid + 30},
@@ -202,17 +228,15 @@ void AddEnemyArt(Paintings& out) {
   out.push_back({"IMAGE/ZAKU/SZAK4.BMP", Gunship});
   out.push_back({"IMAGE/ZAKU/SZAK5.BMP", Crab});
   out.push_back({"IMAGE/ZAKU/SZAK6.BMP", Spinner});
-  out.push_back({"IMAGE/ZAKU/SZAK7.BMP", [] {
-                   return LargeCraft({300, Rgb(92, 98, 116), Rgb(128, 52, 52), Rgb(255, 70, 60), 60, 46, 150, false});
-                 }});
+  out.push_back({"IMAGE/ZAKU/SZAK7.BMP", GunFortress});
   out.push_back({"IMAGE/ZAKU/SZAK8.BMP", [] {
-                   return LargeCraft({300, Rgb(120, 70, 70), Rgb(90, 90, 100), Rgb(255, 200, 60), 30, 60, 150, true});
+                   return LargeCraft({300, Rgb(120, 70, 70), Rgb(90, 90, 100), Rgb(255, 200, 60), 30, 60, 150});
                  }});
   out.push_back({"IMAGE/ZAKU/SZAK9.BMP", [] {
-                   return LargeCraft({300, Rgb(124, 118, 84), Rgb(84, 100, 70), Rgb(255, 150, 40), 30, 60, 150, true});
+                   return LargeCraft({300, Rgb(124, 118, 84), Rgb(84, 100, 70), Rgb(255, 150, 40), 30, 60, 150});
                  }});
   out.push_back({"IMAGE/ZAKU/SZAK10.BMP", [] {
-                   return LargeCraft({440, Rgb(86, 104, 130), Rgb(120, 90, 60), Rgb(90, 240, 255), 40, 60, 220, true});
+                   return LargeCraft({440, Rgb(86, 104, 130), Rgb(120, 90, 60), Rgb(90, 240, 255), 40, 60, 220});
                  }});
   out.push_back({"IMAGE/ZFIRE1.BMP", [] { return FlameStrip(Rgb(255, 90, 30), Rgb(255, 200, 60), 8, 1); }});
   out.push_back({"IMAGE/ZFIRE2.BMP", [] { return FlameStrip(Rgb(240, 60, 80), Rgb(255, 170, 90), 7, 2); }});

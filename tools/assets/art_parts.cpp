@@ -7,15 +7,16 @@ namespace art {
 void PanelLines(Canvas& canvas, const Shape& hull, float spacing, Col colour) {
   Shape inside = Grow(hull, -3);
   const Box& b = hull.box;
-  // Horizontal seams every spacing, vertical ones offset per row like plates.
-  int row = 0;
+  // Plates on a grid, mirrored about the hull's axis; every third row runs
+  // unbroken so the plating does not read as brickwork.
   float cx = (b.x0 + b.x1) / 2;
+  int row = 0;
   for (float y = b.y0 + spacing; y < b.y1 - 2; y += spacing, ++row) {
-    Fill(canvas, Intersect(Rect(b.x0, y - 0.5f, b.x1, y + 0.5f), inside), colour, 0.6f);
-    if (row % 2) continue;
-    for (float x = cx + spacing * 1.2f; x < b.x1; x += spacing * 2.4f) {
+    Fill(canvas, Intersect(Rect(b.x0, y - 0.5f, b.x1, y + 0.5f), inside), colour, 0.55f);
+    if (row % 3 == 2) continue;
+    for (float x = cx + spacing * 1.5f; x < b.x1; x += spacing * 3) {
       for (float seam : {x, 2 * cx - x}) {
-        Fill(canvas, Intersect(Rect(seam - 0.5f, y, seam + 0.5f, y + spacing), inside), colour, 0.6f);
+        Fill(canvas, Intersect(Rect(seam - 0.5f, y, seam + 0.5f, y + spacing), inside), colour, 0.55f);
       }
     }
   }
@@ -42,10 +43,14 @@ void Light(Canvas& canvas, float cx, float cy, Col colour) {
 
 void Turret(Canvas& canvas, float cx, float cy, float radius, float angle, Col colour) {
   float dx = std::sin(angle), dy = -std::cos(angle);
-  Fill(canvas, Capsule(cx, cy, cx + dx * radius * 1.9f, cy + dy * radius * 1.9f, radius * 0.28f),
-       MetalShader(Rgb(150, 150, 160), 1.5f));
-  Fill(canvas, Circle(cx, cy, radius), MetalShader(colour, radius * 0.4f));
-  Fill(canvas, Circle(cx - radius * 0.25f, cy - radius * 0.25f, radius * 0.35f), Tint(colour, 0.45f));
+  for (float side : {-1.0f, 1.0f}) {
+    float ox = -dy * radius * 0.32f * side, oy = dx * radius * 0.32f * side;
+    Fill(canvas, Capsule(cx + ox, cy + oy, cx + ox + dx * radius * 1.8f, cy + oy + dy * radius * 1.8f, radius * 0.17f),
+         MetalShader(Rgb(160, 162, 172), 1.2f));
+  }
+  Fill(canvas, Circle(cx, cy, radius), MetalShader(Tint(colour, -0.45f), radius * 0.3f));
+  Fill(canvas, Circle(cx, cy, radius * 0.72f), MetalShader(colour, radius * 0.35f));
+  Fill(canvas, Circle(cx - radius * 0.22f, cy - radius * 0.22f, radius * 0.22f), Tint(colour, 0.5f));
 }
 
 }  // namespace art

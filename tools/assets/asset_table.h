@@ -11,7 +11,7 @@ struct CellRow {
   int x, y, w, h, count;
 };
 
-struct ImageSpec {
+struct ImageEntry {
   const char* path;
   // Smallest bitmap that holds every cut rectangle; 0 when nothing cuts it.
   int minWidth, minHeight;
@@ -23,18 +23,18 @@ struct ImageSpec {
 
 constexpr int kPlaceholderSize = 16;
 
-constexpr ImageSpec Strip(const char* path, int cellW, int cellH, int count) {
+constexpr ImageEntry Strip(const char* path, int cellW, int cellH, int count) {
   return {path, cellW * count, cellH, cellW * count, cellH, {{0, 0, cellW, cellH, count}, {}, {}}};
 }
-constexpr ImageSpec Single(const char* path, int w, int h) { return Strip(path, w, h, 1); }
+constexpr ImageEntry Single(const char* path, int w, int h) { return Strip(path, w, h, 1); }
 // Pictures that are loaded but never cut: any bitmap will do.
-constexpr ImageSpec Placeholder(const char* path) {
+constexpr ImageEntry Placeholder(const char* path) {
   return {path, 0, 0, kPlaceholderSize, kPlaceholderSize, {{}, {}, {}}};
 }
 
 // The distinct image files in load order ("IMAGE/VAL402.BMP", loaded twice,
 // appears once).
-inline constexpr ImageSpec kImages[] = {
+inline constexpr ImageEntry kImages[] = {
     Single("IMAGE/COIN1.BMP", 30, 30),
     Single("IMAGE/COIN2.BMP", 30, 30),
     Strip("IMAGE/COINBK1.BMP", 80, 80, 10),

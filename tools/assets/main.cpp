@@ -47,26 +47,26 @@ bool WritePictures(const std::string& folder) {
       return false;
     }
   }
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    auto it = byPath.find(spec.path);
-    bool placeholder = spec.cuts[0].count == 0;
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    auto it = byPath.find(entry.path);
+    bool placeholder = entry.cuts[0].count == 0;
     bool painted = it != byPath.end();
     if (placeholder == painted) {
       // Keep going, so one run shows every gap; the stamp is still withheld.
-      std::fprintf(stderr, "assetgen: %s %s\n", spec.path,
+      std::fprintf(stderr, "assetgen: %s %s\n", entry.path,
                    placeholder ? "is not cut by the game but has a painter" : "has no painter");
       ok = false;
     }
     art::Canvas picture = painted ? it->second->paint()
                                   : art::PlaceholderPicture(assets::kPlaceholderSize);
-    if (!painted && !placeholder) picture = art::Canvas(spec.width, spec.height);
-    if (picture.width() != spec.width || picture.height() != spec.height) {
-      std::fprintf(stderr, "assetgen: %s painted %dx%d, table says %dx%d\n", spec.path,
-                   picture.width(), picture.height(), spec.width, spec.height);
+    if (!painted && !placeholder) picture = art::Canvas(entry.width, entry.height);
+    if (picture.width() != entry.width || picture.height() != entry.height) {
+      std::fprintf(stderr, "assetgen: %s painted %dx%d, table says %dx%d\n", entry.path,
+                   picture.width(), picture.height(), entry.width, entry.height);
       return false;
     }
     if (painted) byPath.erase(it);
-    if (!Write(folder + "/" + spec.path, art::EncodeBmp(picture.width(), picture.height(), picture.ToRgb()))) {
+    if (!Write(folder + "/" + entry.path, art::EncodeBmp(picture.width(), picture.height(), picture.ToRgb()))) {
       return false;
     }
   }

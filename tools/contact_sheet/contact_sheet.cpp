@@ -46,7 +46,7 @@ struct Sheet {
 struct Item {
   std::string name;
   sheet::Picture picture;
-  const assets::ImageSpec* spec;  // null for the icon
+  const assets::ImageEntry* entry;  // null for the icon
   int boxW = 0, boxH = 0, x = 0, y = 0;
 };
 
@@ -75,8 +75,8 @@ void Place(Sheet& s, const Item& item, int zoom) {
       }
     }
   }
-  if (!item.spec) return;
-  for (const assets::CellRow& row : item.spec->cuts) {
+  if (!item.entry) return;
+  for (const assets::CellRow& row : item.entry->cuts) {
     for (int c = 0; c < row.count; ++c) {
       int x0 = item.x + (row.x + c * row.w) * zoom, y0 = top + row.y * zoom;
       int x1 = x0 + row.w * zoom - 1, y1 = y0 + row.h * zoom - 1;
@@ -118,15 +118,15 @@ int main(int argc, char** argv) {
   if (!art::StartLettering()) return 1;
 
   std::vector<Item> drawn, placeholders;
-  for (const assets::ImageSpec& spec : assets::kImages) {
-    std::string path = spec.path;
+  for (const assets::ImageEntry& entry : assets::kImages) {
+    std::string path = entry.path;
     if (!filter.empty() && !Matches(path, filter)) continue;
-    Item item{path.substr(path.rfind('/') + 1), {}, &spec};
+    Item item{path.substr(path.rfind('/') + 1), {}, &entry};
     if (!sheet::ReadBmp(folder + "/" + path, &item.picture)) {
       std::fprintf(stderr, "contact sheet: cannot read %s\n", path.c_str());
       return 1;
     }
-    if (spec.cuts[0].count) {
+    if (entry.cuts[0].count) {
       drawn.push_back(std::move(item));
     } else if (filter.empty()) {
       placeholders.push_back(std::move(item));

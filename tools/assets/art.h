@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/canvas.h"
+#include "tools/assets/shapes.h"
 
 // The game's pictures: one painter per file of the asset table, gathered from
 // one source file per family of art.

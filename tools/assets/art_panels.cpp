@@ -4,6 +4,7 @@
 
 #include "tools/assets/art.h"
 #include "tools/assets/lettering.h"
+#include "tools/assets/pixel_font.h"
 
 namespace art {
 namespace {

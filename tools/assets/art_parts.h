@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/assets/canvas.h"
+#include "tools/assets/shapes.h"
 
 // Small machine parts the ships, enemies and bosses are built from.
 namespace art {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assets/canvas.h"
+#include "tools/assets/shapes.h"
 
 // Lettering for the title, panels and digits: text from the IPA fonts
 // (through SDL2_ttf and fontconfig) turned into shapes the canvas can fill,
@@ -48,10 +48,5 @@ struct TextStyle {
 // `top`; it is squeezed to maxWidth when wider. Returns the ink's width.
 float DrawLettering(Canvas& canvas, const std::string& text, float cx, float top, float height,
                     const TextStyle& style, float maxWidth = 0);
-
-// Hand-drawn 5 x 7 pixel glyphs for the small digits and labels, where a
-// font's anti-aliasing would smear at 10 pixels.
-void PixelText(Canvas& canvas, const std::string& text, int x, int y, Col colour, int scale = 1);
-int PixelTextWidth(const std::string& text, int scale = 1);
 
 }  // namespace art

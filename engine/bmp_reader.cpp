@@ -231,7 +231,8 @@ void DecodeUncompressed(const std::uint8_t* data, const Layout& l, BmpImage* out
 // (ImageMagick does), so a run may reach the end of the stored row, whose
 // pixels past the width are dropped; a run past the stored row, below the last
 // row or past the data, or a stream without its end-of-bitmap code, makes the
-// file unreadable. Pixels the stream never writes stay black.
+// file unreadable. Pixels the stream never writes stay black. Without `out`
+// the stream is only checked, so that nothing is allocated for a broken one.
 bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
   const bool four = l.compression == BiRle4;
   const int storedWidth = static_cast<int>(((static_cast<std::int64_t>(l.width) * l.bits + 31) / 32) * 32 / l.bits);
@@ -239,7 +240,8 @@ bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
   const std::size_t end = l.pixelEnd;
   int x = 0, y = 0;
   auto put = [&](int at, int index) {
-    if (at < l.width) out->xrgb[static_cast<std::size_t>(l.height - 1 - y) * l.width + at] = PaletteColor(l, index);
+    if (out == nullptr || at >= l.width) return;
+    out->xrgb[static_cast<std::size_t>(l.height - 1 - y) * l.width + at] = PaletteColor(l, index);
   };
   while (true) {
     if (end - p < 2) return false;
@@ -285,12 +287,11 @@ bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std:
   if (data == nullptr) return false;
   Layout layout;
   if (!ReadLayout(data, size, header, fileOffset, &layout)) return false;
+  const bool rle = layout.compression == BiRle8 || layout.compression == BiRle4;
+  if (rle && !DecodeRle(data, layout, nullptr)) return false;
   out->xrgb.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
-  if (layout.compression == BiRle8 || layout.compression == BiRle4) {
-    if (!DecodeRle(data, layout, out)) {
-      *out = BmpImage();
-      return false;
-    }
+  if (rle) {
+    DecodeRle(data, layout, out);
   } else {
     DecodeUncompressed(data, layout, out);
   }

@@ -15,7 +15,7 @@ int ShowError(const char* operation, const char* message) {
   text += " : ";
   text += message;
   // A full-screen display would hide the box.
-  if (DisplayReady) plat::ShowDesktopSurface();
+  if (DirectDrawObject) plat::ShowDesktopSurface();
   Beep();
   plat::ShowMessageBox(err::ErrorCaption, text.c_str());
   return 0;

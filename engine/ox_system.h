@@ -53,6 +53,11 @@ int MillisecondsUntilNextFrame();
 int SetWait(int slot, std::uint32_t milliseconds);
 int IsWaitOver(int slot);
 
+// printf into a 32-byte buffer (the score digits: "%09d", "%03d"). Returns the
+// length, or -1 with an empty buffer when the text would not fit.
+inline constexpr int FormatBufferSize = 32;
+int FormatNumber(char (&buffer)[FormatBufferSize], const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // Shows the error box "operation : message" and returns 0; the caller then
 // returns its own failure value.
 int ShowError(const char* operation, const char* message);

@@ -1,0 +1,192 @@
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/bmp_reader.h"
+#include "engine/error_messages.h"
+#include "engine/ox_draw.h"
+#include "engine/ox_system.h"
+#include "platform/faults.h"
+#include "platform/files.h"
+
+DrawObject DrawObjectTable[DrawObjectCount];
+int LoadColorKey = 0;
+int LoadKeyFromPixel = 0;
+
+namespace {
+
+constexpr std::size_t NameMax = ObjectNameSize - 1;
+
+int LoadFailed(const char* operation, const char* message) { return oxSystem::ShowError(operation, message); }
+
+bool NameTooLong(const char* name) { return std::strlen(name) > NameMax; }
+
+int FindFreeSlot() {
+  for (int object = FirstLoadedObject; object < DrawObjectCount; ++object) {
+    if (DrawObjectTable[object].name[0] == '\0') return object;
+  }
+  return 0;
+}
+
+void Claim(int object, const char* name) {
+  DrawObject& slot = DrawObjectTable[object];
+  std::snprintf(slot.name, sizeof slot.name, "%s", name);
+  slot.fromPack = 0;
+  slot.memoryKind = 2;
+}
+
+void GiveKey(int object) {
+  DrawObject& slot = DrawObjectTable[object];
+  if (LoadKeyFromPixel == 0) {
+    oxDraw::SetSurfaceColorKey(slot.surface, LoadColorKey);
+    slot.colorKey = LoadColorKey;
+  } else {
+    oxDraw::SetSurfaceColorKey(slot.surface, -1);
+    slot.colorKey = -1;
+  }
+}
+
+// The decoded picture into the object's surface, in the screen's format. A
+// failed copy is a failed load: the surface would hold no picture.
+bool CopyBitmap(Surface* surface, const BmpImage& image) {
+  if (surface == nullptr || image.width != surface->width || image.height != surface->height) return false;
+  if (plat::ShouldFail(plat::Fault::ImageCopy)) return false;
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint32_t* from = image.xrgb.data() + static_cast<std::size_t>(y) * image.width;
+    if (surface->pixels32 != nullptr) {
+      std::uint32_t* to = surface->pixels32 + static_cast<std::size_t>(y) * surface->pitch;
+      for (int x = 0; x < image.width; ++x) to[x] = from[x] & 0xFFFFFF;
+    } else {
+      std::uint16_t* to = surface->pixels16 + static_cast<std::size_t>(y) * surface->pitch;
+      for (int x = 0; x < image.width; ++x) to[x] = static_cast<std::uint16_t>(oxDraw::PixelFromRgb(from[x]));
+    }
+  }
+  return true;
+}
+
+// A surface for the object made from the picture, or null (the object keeps
+// no surface).
+Surface* SurfaceFromImage(int object, const BmpImage& image) {
+  DrawObject& slot = DrawObjectTable[object];
+  slot.width = static_cast<std::uint16_t>(image.width);
+  slot.height = static_cast<std::uint16_t>(image.height);
+  if (plat::ShouldFail(plat::Fault::SurfaceCreate)) return nullptr;
+  Surface* surface = oxDraw::CreateSurface(object, image.width, image.height);
+  if (surface == nullptr) return nullptr;
+  if (!CopyBitmap(surface, image)) {
+    oxDraw::FreeSurface(object);
+    return nullptr;
+  }
+  return surface;
+}
+
+bool ReadBitmapFile(const std::string& path, BmpImage* image) {
+  std::vector<std::uint8_t> bytes;
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes)) return false;
+  if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
+  return DecodeBmp(bytes.data(), bytes.size(), image);
+}
+
+// A bitmap resource holds the bitmap without its file header; one that
+// carries the header anyway is read as a file.
+bool ReadBitmapResource(const char* name, BmpImage* image) {
+  const plat::Resource* resource = plat::FindResource("BITMAP", name);
+  if (resource == nullptr || resource->data == nullptr) return false;
+  if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
+  if (resource->size >= 2 && resource->data[0] == 'B' && resource->data[1] == 'M')
+    return DecodeBmp(resource->data, resource->size, image);
+  return DecodePackedBitmap(resource->data, resource->size, image);
+}
+
+// The file beside the program first, then a bitmap resource of the bare name.
+bool LoadInto(int object, const char* name) {
+  BmpImage image;
+  if (ReadBitmapFile(oxSystem::GetExeDir(0) + name, &image) && SurfaceFromImage(object, image) != nullptr) {
+    GiveKey(object);
+    return true;
+  }
+  if (!ReadBitmapResource(name, &image) || SurfaceFromImage(object, image) == nullptr) return false;
+  GiveKey(object);
+  return true;
+}
+
+}  // namespace
+
+namespace oxDraw {
+
+// A failed load leaves its slot claimed (named, without a surface), so the
+// later loads keep their numbers.
+int LoadObject(const char* name, int memoryKind) {
+  (void)memoryKind;  // every surface here lives in main memory
+  if (name == nullptr) name = "";
+  if (NameTooLong(name)) return LoadFailed(err::OpLoadObject, err::NameTooLong);
+  const int object = FindFreeSlot();
+  if (object == 0) return LoadFailed(err::OpLoadObject, err::TooManyObjects);
+  Claim(object, name);
+  if (!LoadInto(object, name)) return LoadFailed(err::OpLoadObject, err::CannotReadBmp);
+  return object;
+}
+
+int SwapObject(const char* name, int object, int memoryKind) {
+  (void)memoryKind;
+  if (name == nullptr) name = "";
+  if (NameTooLong(name)) return LoadFailed(err::OpSwapObject, err::NameTooLong);
+  if (object < 0 || object >= DrawObjectCount) return 0;
+  // The name may be the slot's own (a reload), which Claim overwrites.
+  char wanted[ObjectNameSize];
+  std::snprintf(wanted, sizeof wanted, "%s", name);
+  FreeSurface(object);
+  Claim(object, wanted);
+  if (!LoadInto(object, wanted)) return LoadFailed(err::OpSwapObject, err::CannotReadBmp);
+  return 1;
+}
+
+int CreateObject(int width, int height, int memoryKind) {
+  (void)memoryKind;
+  const int object = FindFreeSlot();
+  if (object == 0) return LoadFailed(err::OpCreateObject, err::TooManyObjects);
+  Claim(object, "*");
+  DrawObject& slot = DrawObjectTable[object];
+  slot.width = static_cast<std::uint16_t>(width);
+  slot.height = static_cast<std::uint16_t>(height);
+  if (plat::ShouldFail(plat::Fault::SurfaceCreate) || CreateSurface(object, width, height) == nullptr)
+    return LoadFailed(err::OpCreateObject, err::CannotCreateSprite);
+  GiveKey(object);
+  return object;
+}
+
+void ReleaseObject(int object) {
+  if (ObjectSurface(object) == nullptr) return;
+  FreeSurface(object);
+  DrawObject& slot = DrawObjectTable[object];
+  slot.name[0] = '\0';
+  slot.colorKey = 0;
+  slot.width = 0;
+  slot.height = 0;
+}
+
+void SetLoadColorKey(int colorRef) {
+  LoadColorKey = colorRef;
+  LoadKeyFromPixel = 0;
+}
+
+std::uint32_t GetColorValue(const Surface* surface, int colorRef) {
+  if (surface == nullptr) return 0xFFFFFFFFu;
+  if (colorRef != -1) {
+    const std::uint32_t c = static_cast<std::uint32_t>(colorRef);
+    return PixelFromRgb(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
+  }
+  if (surface->pixels32 != nullptr) return surface->pixels32[0];
+  if (surface->pixels16 != nullptr) return surface->pixels16[0];
+  return 0xFFFFFFFFu;
+}
+
+void SetSurfaceColorKey(Surface* surface, int colorRef) {
+  if (surface == nullptr) return;
+  surface->colorKey = GetColorValue(surface, colorRef);
+  surface->hasColorKey = 1;
+}
+
+}  // namespace oxDraw

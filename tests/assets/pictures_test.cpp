@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/bmp_reader.h"
+#include "engine/window_icon.h"
+#include "platform/headless/headless.h"
 #include "tests/assets/asset_files.h"
 #include "tools/assets/asset_table.h"
 
@@ -151,6 +153,21 @@ TEST(GeneratedIcon, IsAThirtyTwoPixelBitmapBuiltIntoTheProgram) {
   std::string text(source.begin(), source.end());
   EXPECT_NE(text.find("{\"ICON\", \"MAIN\", kMainIcon, sizeof kMainIcon}"), std::string::npos);
   EXPECT_NE(text.find("BuiltInResources(int* count)"), std::string::npos);
+}
+
+// The program hands its built-in resource to the engine, which makes the
+// window icon from it with black as the transparent colour.
+TEST(GeneratedIcon, BecomesTheWindowIconWithTransparentCorners) {
+  headless::Reset();
+  headless::AddResource(assets::kIconType, assets::kIconName,
+                        ReadBytes(std::string(QUOLTVIRN_BINARY_DIR) + "/tools/assets/MAIN_ICON.BMP"));
+  const plat::WindowIcon* icon = LoadWindowIcon();
+  ASSERT_NE(icon, nullptr);
+  ASSERT_EQ(icon->width, assets::kIconSize);
+  ASSERT_EQ(icon->height, assets::kIconSize);
+  EXPECT_EQ(icon->argb[0] >> 24, 0u) << "corner";
+  EXPECT_EQ(icon->argb[16 * 32 + 16] >> 24, 0xFFu) << "centre";
+  headless::Reset();
 }
 
 }  // namespace

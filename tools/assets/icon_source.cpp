@@ -12,13 +12,7 @@ std::string IconSource(const std::vector<std::uint8_t>& bmp) {
       "// the program's one built-in resource.\n"
       "#include <cstddef>\n"
       "#include <cstdint>\n\n";
-  out +=
-      "#if __has_include(\"platform/common/builtin_resources.h\")\n"
-      "#include \"platform/common/builtin_resources.h\"\n"
-      "#else\n"
-      "#include \"platform/files.h\"\n"
-      "const plat::Resource* BuiltInResources(int* count);\n"
-      "#endif\n\n";
+  out += "#include \"platform/common/builtin_resources.h\"\n\n";
   out += "namespace {\n\nconst std::uint8_t kMainIcon[] = {";
   for (std::size_t i = 0; i < bmp.size(); ++i) {
     char hex[16];

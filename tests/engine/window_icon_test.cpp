@@ -10,14 +10,12 @@ namespace {
 
 // A 2 x 2, 24-bit, bottom-up bitmap file: black, red / green, blue.
 std::vector<std::uint8_t> TinyBitmap() {
-  std::vector<std::uint8_t> file = {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-                                    40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
-                                    0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                                    0, 0, 0, 0, 0, 0, 0, 0};
-  const std::uint8_t rows[] = {0, 255, 0, 255, 0, 0, 0, 0,   // bottom: green, blue
-                               0, 0, 0, 0, 0, 255, 0, 0};    // top: black, red
-  file.insert(file.end(), std::begin(rows), std::end(rows));
-  return file;
+  return {'B', 'M', 70, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+          40, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0,
+          0, 0, 0, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+          0, 0, 0, 0, 0, 0, 0, 0,
+          0, 255, 0, 255, 0, 0, 0, 0,   // bottom row: green, blue
+          0, 0, 0, 0, 0, 255, 0, 0};    // top row: black, red
 }
 
 TEST(WindowIcon, ComesFromTheBuiltInBitmapWithBlackTransparent) {

@@ -18,7 +18,7 @@ bool StartEvents();
 Uint32 PostedEventType();
 Uint32 MusicEndedEventType();
 
-// Turns an SDL event into the platform's; false for events the game ignores.
+// A music ending as the game's notice: successful, superseded or aborted.
 bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out);
 // A render device reset: the next present rebuilds the renderer.
 void MarkDisplayLost();

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/app_frame.h"
+#include "engine/error_messages.h"
+#include "engine/ox_draw.h"
+#include "game/asset_handles.h"
+#include "game/asset_list.h"
+#include "game/player_state.h"
+#include "game/session_state.h"
+#include "layouts/layout.h"
+#include "platform/headless/headless.h"
+#include "tests/support/program_fixture.h"
+#include "tools/harness/program_harness.h"
+
+namespace {
+
+int ObjectsInUse() {
+  int used = 0;
+  for (const DrawObject& object : DrawObjectTable) {
+    if (object.name[0] != '\0') ++used;
+  }
+  return used;
+}
+
+std::vector<std::string> MessageBoxes() {
+  std::vector<std::string> texts;
+  for (const headless::LogEntry& entry : headless::LogOf(headless::LogKind::MessageBox)) {
+    texts.emplace_back(entry.text);
+  }
+  return texts;
+}
+
+std::string Box(const char* operation, const char* message) {
+  return std::string(err::ErrorCaption) + "|" + operation + " : " + message;
+}
+
+// Object numbers run in load order from 4; the two sounds between image 224
+// and image 225 take sound numbers 0 and 1 and no object.
+int ExpectedNumber(int index) {
+  if (index < 224) return index + 4;
+  if (index < 226) return index - 224;
+  return index + 2;
+}
+
+class StartUpTest : public ProgramTest {};
+
+TEST_F(StartUpTest, EveryImageAndSoundGetsItsNumberInLoadOrder) {
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ObjectsInUse(), 242);
+  EXPECT_EQ(ImgCoin1, 4);
+  EXPECT_EQ(ImgTitlec, 236);
+  EXPECT_EQ(ImgContinu1, 241);
+  EXPECT_EQ(ImgVal402, 181);
+  EXPECT_EQ(ImgVal402Dup, 182);
+  EXPECT_EQ(SndShot, 0);
+  EXPECT_EQ(SndBom, 1);
+  for (int i = 0; i < AssetLoadCount; ++i) {
+    SCOPED_TRACE(AssetList[i].path);
+    EXPECT_EQ(*AssetList[i].handle, ExpectedNumber(i));
+    if (AssetList[i].kind == AssetKind::Image) {
+      const DrawObject& object = DrawObjectTable[ExpectedNumber(i)];
+      EXPECT_STREQ(object.name, AssetList[i].path);
+      EXPECT_NE(object.surface, nullptr);
+    }
+  }
+}
+
+TEST_F(StartUpTest, StartUpFixesTheFieldTheHighScoreAndTheFirstScene) {
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(ClipRect.left, layout::X0);
+  EXPECT_EQ(ClipRect.top, 0);
+  EXPECT_EQ(ClipRect.right, layout::X0 + 360);
+  EXPECT_EQ(ClipRect.bottom, layout::H);
+  EXPECT_EQ(HighScore, 500);
+  EXPECT_EQ(Score, 0);
+  EXPECT_EQ(PlayerStock, layout::NewGameStock);
+  EXPECT_EQ(PlayerX, static_cast<float>(layout::X0 + 150));
+  EXPECT_EQ(PlayerY, static_cast<float>(layout::H - 80));
+  EXPECT_EQ(SceneNumber, 1);
+}
+
+// Paths are built from the program's own folder, not the working folder.
+TEST_F(StartUpTest, AnotherWorkingFolderStillFindsEveryFile) {
+  char saved[4096];
+  ASSERT_NE(getcwd(saved, sizeof saved), nullptr);
+  ASSERT_EQ(chdir("/"), 0);
+  const bool booted = Boot();
+  ASSERT_EQ(chdir(saved), 0);
+  ASSERT_TRUE(booted);
+  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ImgContinu1, 241);
+  EXPECT_EQ(SndBom, 1);
+  EXPECT_NE(DrawObjectTable[ImgTitlec].surface, nullptr);
+}
+
+// A file that cannot be read costs its own handle and one box; its slot stays
+// claimed, so every later load keeps its number.
+TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
+  struct Case {
+    const char* name;
+    const char* path;
+    bool corrupt;  // present but not a picture or sound
+    const int* handle;
+    int failed;
+    std::string box;
+  };
+  const Case cases[] = {
+      {"missing image", "IMAGE/ZBAK4B.BMP", false, &ImgZbak4b, 0, Box(err::OpLoadObject, err::CannotReadBmp)},
+      {"corrupt image", "IMAGE/TITLEC.BMP", true, &ImgTitlec, 0, Box(err::OpLoadObject, err::CannotReadBmp)},
+      {"missing sound", "SOUND/BOM.WAV", false, &SndBom, -1,
+       Box(err::OpSoundLoadObject, err::NoWaveResource)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    harness::ResetPlatform(config_);
+    if (c.corrupt) {
+      headless::AddFile(c.path, {'B', 'M', 0x10, 0, 0});
+    } else {
+      headless::HideFile(c.path);
+    }
+    ASSERT_TRUE(harness::StartProgram());
+    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{c.box});
+    EXPECT_EQ(*c.handle, c.failed);
+    EXPECT_EQ(ObjectsInUse(), 242);
+    for (int i = 0; i < AssetLoadCount; ++i) {
+      if (AssetList[i].handle == c.handle) continue;
+      EXPECT_EQ(*AssetList[i].handle, ExpectedNumber(i)) << AssetList[i].path;
+    }
+    EXPECT_EQ(HighScore, 500);
+    EXPECT_EQ(SceneNumber, 1);
+  }
+}
+
+// Without a screen the program loads nothing and ends with a failure status
+// once its shutdown has gone through.
+TEST_F(StartUpTest, AScreenThatCannotBeMadeEndsTheProgram) {
+  harness::ResetPlatform(config_);
+  constexpr int Untouched = -7;
+  for (const AssetLoad& asset : AssetList) *asset.handle = Untouched;
+  headless::FailAt(plat::Fault::DisplayDriver);
+  harness::StartProgram();
+  for (int turn = 0; turn < 100 && !harness::Ended(); ++turn) harness::RunIdleTurns(1);
+  EXPECT_TRUE(harness::Ended());
+  EXPECT_EQ(harness::ExitCode(), 1);
+  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpScreen, err::NoDirectDraw)});
+  for (const AssetLoad& asset : AssetList) EXPECT_EQ(*asset.handle, Untouched) << asset.path;
+  for (int object = FirstLoadedObject; object < DrawObjectCount; ++object) {
+    EXPECT_EQ(DrawObjectTable[object].name[0], '\0') << object;
+  }
+  EXPECT_EQ(SceneNumber, 0);
+}
+
+}  // namespace

@@ -160,7 +160,9 @@ TEST_P(ScreenFaultTest, ShowsItsBoxAndLeavesNoDisplayReady) {
   EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpScreen, c.message)});
   EXPECT_EQ(headless::LogCount(LogKind::Beep), 1);
   // A full-screen display would hide the box: the desktop is shown first.
-  EXPECT_EQ(headless::LogCount(LogKind::DesktopSurface), c.displayExists ? 1 : 0);
+  const std::vector<LogKind> shown = KindsOf({LogKind::DesktopSurface, LogKind::MessageBox});
+  EXPECT_EQ(shown, c.displayExists ? (std::vector<LogKind>{LogKind::DesktopSurface, LogKind::MessageBox})
+                                   : std::vector<LogKind>{LogKind::MessageBox});
 
   oxDraw::ClearScreen();
   oxDraw::Blt(0, 0, 0, 0, 0, 10, 10);

@@ -15,9 +15,9 @@
 #include "platform/clock.h"
 #include "projectiles/projectile_records.h"
 
-// The stores follow the order the game has always made them in: only the
-// order of the rand() calls is visible, but keeping all of it makes the two
-// easy to read side by side.
+// The groups run in a fixed order. Only the order of the random draws shows
+// from outside, but it decides which value lands in which record, so a
+// recorded game replays only if it never changes.
 
 namespace {
 

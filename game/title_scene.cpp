@@ -1,5 +1,6 @@
 #include "game/title_scene.h"
 
+#include "engine/app_frame.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "game/asset_handles.h"
@@ -8,7 +9,6 @@
 #include "game/player_state.h"
 #include "game/scene_switch.h"
 #include "game/session_state.h"
-#include "engine/app_frame.h"
 #include "layouts/layout.h"
 #include "platform/clock.h"
 #include "platform/window.h"

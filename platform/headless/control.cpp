@@ -4,13 +4,17 @@
 namespace headless {
 
 namespace {
-// Constant-initialised: the engine's static start-up may ask the clock before
-// any test has called Reset.
-constinit Config current;
+// Made on first use: the engine's static start-up may ask for the
+// configuration before any test has called Reset, and before this file's own
+// statics would have been constructed.
+Config& Current() {
+  static Config current;
+  return current;
+}
 }  // namespace
 
 void Reset(const Config& config) {
-  current = config;
+  Current() = config;
   internal::ResetLog();
   internal::ResetClock(config);
   internal::ResetEvents();
@@ -27,6 +31,6 @@ void Reset(const Config& config) {
   internal::ResetText();
 }
 
-const Config& CurrentConfig() { return current; }
+const Config& CurrentConfig() { return Current(); }
 
 }  // namespace headless

@@ -31,9 +31,9 @@ struct AddedFile {
 // Start-up opens a few files at a time; the pool is far above that.
 constexpr int HandleCount = 64;
 
-constinit std::string programDir;
-constinit std::vector<AddedFile> added;
-constinit std::vector<std::string> hidden;
+std::string programDir;
+std::vector<AddedFile> added;
+std::vector<std::string> hidden;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

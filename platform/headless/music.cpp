@@ -11,7 +11,7 @@
 namespace {
 
 constinit plat::MusicMode mode = plat::MusicMode::NotOpen;
-constinit std::string openPath;
+std::string openPath;
 constinit std::int64_t positionUs = 0;   // where the piece stands while stopped
 constinit std::int64_t playStartUs = 0;  // the clock when the running play began
 constinit std::int64_t playEndUs = 0;    // the clock when the running play reaches the end

@@ -17,7 +17,7 @@ constinit bool isOpen = false;
 constinit int width = 0;
 constinit int height = 0;
 constinit plat::PixelFormat format = plat::PixelFormat::Xrgb8888;
-constinit std::vector<std::uint8_t> frame;
+std::vector<std::uint8_t> frame;
 constinit bool frameValid = false;
 constinit std::uint64_t frameHash = 0;
 constinit bool lossPending = false;

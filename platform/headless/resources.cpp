@@ -18,7 +18,7 @@ struct StoredResource {
 
 // Each resource lives until Reset, so a pointer FindResource gave stays valid
 // even when a later AddResource shadows it.
-constinit std::vector<std::unique_ptr<StoredResource>> resources;
+std::vector<std::unique_ptr<StoredResource>> resources;
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

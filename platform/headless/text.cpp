@@ -23,7 +23,7 @@ constexpr int MaxMaskWidth = 16384;
 
 // Reused from call to call: the ending renders a line every frame, and after
 // the first lines this never grows again.
-constinit std::vector<std::uint8_t> mask;
+std::vector<std::uint8_t> mask;
 
 int CountCodePoints(std::string_view text) {
   int count = 0;

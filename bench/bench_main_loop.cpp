@@ -28,9 +28,8 @@ void BM_IdleTurnWithNoFrameDue(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleTurnWithNoFrameDue);
 
-void BM_LoopFrameAllocations(benchmark::State& state) {
-  SceneFunction saved = SceneTable[1];
-  BootWithScene(EmptyScene);
+// Runs one frame per iteration and reports the heap allocations they made.
+void RunFramesCountingAllocations(benchmark::State& state) {
   std::uint64_t allocations = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
@@ -41,24 +40,21 @@ void BM_LoopFrameAllocations(benchmark::State& state) {
   }
   state.counters["allocations_per_frame"] =
       benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
+}
+
+void BM_LoopFrameAllocations(benchmark::State& state) {
+  SceneFunction saved = SceneTable[1];
+  BootWithScene(EmptyScene);
+  RunFramesCountingAllocations(state);
   SceneTable[1] = saved;
 }
 BENCHMARK(BM_LoopFrameAllocations);
 
-// A whole frame of the title scene as the game runs it, with its allocations.
+// A whole frame of the title scene as the game runs it.
 void BM_TitleSceneFrame(benchmark::State& state) {
   harness::ResetPlatform();
   harness::StartProgram();
-  std::uint64_t allocations = 0;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = HeapAllocationCount();
-    harness::RunFrame();
-    allocations += HeapAllocationCount() - before;
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
+  RunFramesCountingAllocations(state);
 }
 BENCHMARK(BM_TitleSceneFrame);
 

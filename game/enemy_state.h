@@ -40,6 +40,9 @@ struct CoinRecord {
 };
 static_assert(sizeof(CoinRecord) == 8 * 4);
 
+// Parks a pool of coins off the field, as every reset of them does.
+void ParkCoins(CoinRecord* pool, int count);
+
 // One enemy coin per small-enemy slot. Nothing ever places a stage coin;
 // only the resets park them.
 inline constexpr int EnemyCoinCount = 21;

@@ -149,18 +149,7 @@ void ResetSmallEnemies() {
   }
 }
 
-void ResetEnemyCoins() {
-  for (CoinRecord& coin : EnemyCoinPool) {
-    coin.x = ParkX;
-    coin.y = ParkY;
-    coin.vy = 0.0f;
-    coin.Gone = 0;
-    coin.Falling = 0;
-    coin.Collected = 0;
-    coin.BurstLoops = 0;
-    coin.BurstFrame = 0;
-  }
-}
+void ResetEnemyCoins() { ParkCoins(EnemyCoinPool, EnemyCoinCount); }
 
 void ParkAimedShots(AimedShotRecord* pool, int count) {
   for (int i = 0; i < count; ++i) {

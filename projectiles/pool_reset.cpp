@@ -39,19 +39,7 @@ void ResetBosses() {
 }
 
 void ResetStageCoins() {
-  for (CoinRecord* pool : {Stage1CoinPool, Stage2CoinPool, Stage3CoinPool}) {
-    for (int i = 0; i < StageCoinCount; ++i) {
-      CoinRecord& coin = pool[i];
-      coin.x = ParkX;
-      coin.y = ParkY;
-      coin.vy = 0.0f;
-      coin.Gone = 0;
-      coin.Falling = 0;
-      coin.Collected = 0;
-      coin.BurstLoops = 0;
-      coin.BurstFrame = 0;
-    }
-  }
+  for (CoinRecord* pool : {Stage1CoinPool, Stage2CoinPool, Stage3CoinPool}) ParkCoins(pool, StageCoinCount);
 }
 
 void ResetBanners() {

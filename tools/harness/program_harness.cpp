@@ -4,7 +4,9 @@
 
 #include "engine/app_frame.h"
 #include "engine/ox_draw.h"
+#include "engine/ox_input.h"
 #include "engine/ox_system.h"
+#include "engine/random.h"
 
 namespace harness {
 
@@ -13,8 +15,17 @@ bool ended = false;
 std::int64_t lastFrameDueUs = 0;
 }  // namespace
 
+// What a new process starts with and nothing in the program sets again: each
+// run begins as if the program had just been started.
+void ResetProcessState() {
+  TransitionRecord = TransitionRecordType{};
+  SeedRandom(1);
+  for (int& state : KeyStateTable) state = 0;
+}
+
 void ResetPlatform(const headless::Config& config) {
   headless::Reset(config);
+  ResetProcessState();
   ended = false;
   lastFrameDueUs = 0;
   oxSystem::StaticInit();

@@ -1,7 +1,8 @@
 // Plays a short MIDI piece of its own through oxSound's music functions on the
 // real backend: it must play, end by itself, start again when looping, stop
-// for good when stopped, and ignore the notice of a piece it replaced. Prints
-// one line per check and "N passed, M failed"; exits 1 on any failure.
+// for good when stopped, and ignore the notice of a piece it replaced; then the
+// game's own two pieces must play. Prints one line per check and
+// "N passed, M failed"; exits 1 on any failure.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -104,6 +105,18 @@ int main() {
   oxSound::PlayMidi(PieceName, 0);
   Check(DeliverNoticesUntil(plat::MusicNoticeSuccessful, EndWaitMs), "a piece that does not loop ends");
   Check(plat::GetMusicMode() == plat::MusicMode::NotOpen && MidiOpen == 0, "and is closed at its end");
+
+  // The game's own pieces, as the stages and the ending start them.
+  for (const char* piece : {"MIDI/QUOLT1.MID", "MIDI/QUOLT2.MID"}) {
+    oxSound::PlayMidi(piece, 1);
+    const bool started = plat::GetMusicMode() == plat::MusicMode::Playing;
+    DeliverNoticesUntil(-1, 1000);
+    const bool stillPlaying = plat::GetMusicMode() == plat::MusicMode::Playing;
+    const std::string what = std::string("the game's ") + piece + " plays";
+    Check(started && stillPlaying, what.c_str());
+    oxSound::StopMidi();
+    DeliverNoticesUntil(-1, 300);
+  }
 
   oxSound::PlayMidi("music_check/NONE.MID", 1);
   Check(plat::GetMusicMode() == plat::MusicMode::NotOpen && MidiOpen == 1, "a missing piece is silent");

@@ -127,3 +127,21 @@ TEST_F(WindowProcTest, TheFullScreenCursorIsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+class CursorConfinementTest : public ProgramTest {};
+
+// Full screen keeps the cursor on the game's screen; a window leaves it free,
+// and shutting down always lets it go.
+TEST_F(CursorConfinementTest, OnlyFullScreenConfinesTheCursorUntilShutdown) {
+  ASSERT_TRUE(Boot());
+  EXPECT_EQ(headless::CursorConfined(), layout::FullScreen == 1);
+  EXPECT_EQ(CursorClipped, layout::FullScreen);
+  harness::PressKey(plat::vk::Escape);
+  harness::DrainEvents();
+  EXPECT_FALSE(headless::CursorConfined());
+  EXPECT_EQ(CursorClipped, 0);
+}
+
+}  // namespace

@@ -26,18 +26,6 @@ int BytesPerPixel(plat::PixelFormat pixelFormat) { return pixelFormat == plat::P
 
 int RowBytes() { return width * BytesPerPixel(format); }
 
-std::uint64_t HashRows(const std::uint8_t* pixels, int rowBytes, int rows) {
-  std::uint64_t hash = 1469598103934665603ull;
-  for (int y = 0; y < rows; ++y) {
-    const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowBytes;
-    for (int i = 0; i < rowBytes; ++i) {
-      hash ^= row[i];
-      hash *= 1099511628211ull;
-    }
-  }
-  return hash;
-}
-
 void PixelToRgb(const std::uint8_t* pixel, std::uint8_t rgb[3]) {
   if (format == plat::PixelFormat::Rgb565) {
     std::uint16_t value;
@@ -151,7 +139,7 @@ bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
     std::memcpy(frame.data() + static_cast<std::size_t>(y) * rowBytes,
                 source + static_cast<std::size_t>(y) * pitchBytes, static_cast<std::size_t>(rowBytes));
   }
-  frameHash = HashRows(frame.data(), rowBytes, height);
+  frameHash = headless::HashPixels(frame.data(), rowBytes, height, rowBytes);
   frameValid = true;
   headless::internal::AddLog(headless::LogKind::Present, waitVBlank ? 1 : 0, 1, {}, frameHash);
   return true;
@@ -160,3 +148,19 @@ bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
 void ShowDesktopSurface() { headless::internal::AddLog(headless::LogKind::DesktopSurface); }
 
 }  // namespace plat
+
+namespace headless {
+
+std::uint64_t HashPixels(const void* pixels, int rowBytes, int rows, int pitchBytes) {
+  std::uint64_t hash = 1469598103934665603ull;
+  for (int y = 0; y < rows; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(pixels) + static_cast<std::size_t>(y) * pitchBytes;
+    for (int i = 0; i < rowBytes; ++i) {
+      hash ^= row[i];
+      hash *= 1099511628211ull;
+    }
+  }
+  return hash;
+}
+
+}  // namespace headless

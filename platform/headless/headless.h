@@ -86,6 +86,9 @@ struct Frame {
   bool valid = false;
 };
 Frame LastFrame();
+// The 64-bit FNV-1a hash of rows of pixels, padding past rowBytes left out:
+// the hash of every presented frame, and of any other picture a test compares.
+std::uint64_t HashPixels(const void* pixels, int rowBytes, int rows, int pitchBytes);
 // The next PresentFrame reports the display lost and a SurfacesLost event is queued.
 void LoseSurfaces();
 bool WriteLastFramePpm(const std::string& path);

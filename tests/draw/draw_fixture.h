@@ -12,6 +12,7 @@
 #include "layouts/layout.h"
 #include "platform/headless/headless.h"
 #include "tests/draw/bmp_bytes.h"
+#include "tests/support/error_boxes.h"
 #include "tools/harness/program_harness.h"
 
 // The drawing engine alone on the headless backend: the static start-up, the
@@ -82,16 +83,6 @@ class DrawTest : public ::testing::Test {
     for (int y = top; y < bottom; ++y)
       for (int x = left; x < right; ++x) ink += BackPixel(x, y) != 0;
     return ink;
-  }
-
-  static std::vector<std::string> MessageBoxes() {
-    std::vector<std::string> texts;
-    for (const headless::LogEntry& entry : headless::LogOf(headless::LogKind::MessageBox)) texts.emplace_back(entry.text);
-    return texts;
-  }
-
-  static std::string Box(const char* operation, const char* message) {
-    return std::string(err::ErrorCaption) + "|" + operation + " : " + message;
   }
 
   // A 24-bit bitmap file of w x h whose pixel (x, y) is colour(x, y).

@@ -47,7 +47,7 @@ TEST_F(ObjectTest, AFileLoadsIntoTheFirstFreeSlotWithTheBlackKey) {
   EXPECT_EQ(slot.memoryKind, 2);
   EXPECT_EQ(slot.colorKey, 0);
   EXPECT_EQ(slot.surface->colorKey, 0u);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(ObjectTest, TheSameFileTwiceTakesTwoSlots) {
@@ -73,7 +73,7 @@ TEST_F(ObjectTest, ABitmapResourceStandsInForAMissingFile) {
   ASSERT_EQ(oxDraw::LoadObject("PATTERN", 1), 6);
   EXPECT_EQ(DrawObjectTable[6].width, 2);
   EXPECT_EQ(ObjectPixel(6, 1, 1), 0x00FF00u);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(ObjectTest, NamesOfThirtyCharactersLoadAndLongerOnesAreRefusedBeforeASlotIsTaken) {
@@ -84,8 +84,8 @@ TEST_F(ObjectTest, NamesOfThirtyCharactersLoadAndLongerOnesAreRefusedBeforeASlot
   AddPatternFile(thirtyOne);
   EXPECT_EQ(oxDraw::LoadObject(thirtyOne.c_str(), 1), 0);
   EXPECT_EQ(oxDraw::SwapObject(thirtyOne.c_str(), 4, 1), 0);
-  EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{Box(err::OpLoadObject, err::NameTooLong),
-                                                       Box(err::OpSwapObject, err::NameTooLong)}));
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorBox(err::OpLoadObject, err::NameTooLong),
+                                                       ErrorBox(err::OpSwapObject, err::NameTooLong)}));
   EXPECT_EQ(UsedSlots(), 5);
   ExpectPattern(4);
 }
@@ -95,8 +95,8 @@ TEST_F(ObjectTest, FourHundredNinetySixObjectsFillTheTable) {
   for (int i = 0; i < 496; ++i) ASSERT_EQ(oxDraw::CreateObject(1, 1, 1), 4 + i);
   EXPECT_EQ(oxDraw::LoadObject("IMAGE/PATTERN.BMP", 1), 0);
   EXPECT_EQ(oxDraw::CreateObject(1, 1, 1), 0);
-  EXPECT_EQ(MessageBoxes(), (std::vector<std::string>{Box(err::OpLoadObject, err::TooManyObjects),
-                                                       Box(err::OpCreateObject, err::TooManyObjects)}));
+  EXPECT_EQ(ErrorBoxes(), (std::vector<std::string>{ErrorBox(err::OpLoadObject, err::TooManyObjects),
+                                                       ErrorBox(err::OpCreateObject, err::TooManyObjects)}));
   // A released slot is the next one taken.
   oxDraw::ReleaseObject(200);
   EXPECT_EQ(DrawObjectTable[200].name[0], '\0');
@@ -142,11 +142,11 @@ TEST_P(LoadFaultTest, FailsWithTheBoxOrFallsBackToTheResource) {
   if (c.loads) {
     EXPECT_EQ(object, 4);
     ExpectPattern(4);
-    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
     return;
   }
   EXPECT_EQ(object, 0);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpLoadObject, err::CannotReadBmp)});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpLoadObject, err::CannotReadBmp)});
   EXPECT_STREQ(DrawObjectTable[4].name, "IMAGE/P.BMP");
   EXPECT_EQ(DrawObjectTable[4].surface, nullptr);
 
@@ -202,7 +202,7 @@ TEST_F(ObjectTest, SwapObjectReloadsAnObjectInPlace) {
   EXPECT_EQ(DrawObjectTable[4].surface, nullptr);
   EXPECT_EQ(oxDraw::SwapObject("IMAGE/GREEN.BMP", 500, 1), 0);
   EXPECT_EQ(oxDraw::SwapObject("IMAGE/GREEN.BMP", -1, 1), 0);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpSwapObject, err::CannotReadBmp)});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpSwapObject, err::CannotReadBmp)});
 }
 
 TEST_F(ObjectTest, CreateObjectMakesABlankKeyedObjectNamedStar) {
@@ -218,7 +218,7 @@ TEST_F(ObjectTest, CreateObjectMakesABlankKeyedObjectNamedStar) {
   EXPECT_EQ(oxDraw::CreateObject(7, 9, 1), 0);
   EXPECT_EQ(oxDraw::CreateObject(0, 9, 1), 0);
   EXPECT_EQ(oxDraw::CreateObject(MaxSurfaceSide + 1, 1, 1), 0);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>(3, Box(err::OpCreateObject, err::CannotCreateSprite)));
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>(3, ErrorBox(err::OpCreateObject, err::CannotCreateSprite)));
   EXPECT_STREQ(DrawObjectTable[5].name, "*");
   EXPECT_EQ(DrawObjectTable[5].surface, nullptr);
 }

@@ -86,13 +86,13 @@ TEST_F(LostSurfaceTest, TheFirstBlitRestoresEverySurfaceAndReloadsTheImages) {
   EXPECT_EQ(DrawObjectTable[image_].colorKey, 0);
   oxDraw::Blt(0, 0, image_, 0, 0, 4, 4);
   EXPECT_EQ(BackPixel(0, 0), 0x00FF00u);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(LostSurfaceTest, AFileThatVanishedMeanwhileShowsTheBoxAndItsObjectDrawsNothing) {
   headless::HideFile("IMAGE/RED.BMP");
   oxDraw::BltOpaque(0, 0, blank_, 0, 0, 4, 4);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpSwapObject, err::CannotReadBmp)});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpSwapObject, err::CannotReadBmp)});
   EXPECT_EQ(DrawObjectTable[image_].surface, nullptr);
   EXPECT_STREQ(DrawObjectTable[image_].name, "IMAGE/RED.BMP");
   oxDraw::Blt(0, 0, image_, 0, 0, 4, 4);

@@ -67,7 +67,7 @@ TEST_F(ScreenTest, ASuccessfulScreenMakesTheBufferTheFourInternalObjectsAndStart
   EXPECT_EQ(KindsOf({LogKind::DisplayOpen, LogKind::SoundDeviceOpen, LogKind::TextInput, LogKind::JoystickRefresh}),
             (std::vector<LogKind>{LogKind::DisplayOpen, LogKind::SoundDeviceOpen, LogKind::TextInput,
                                   LogKind::JoystickRefresh}));
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 
 TEST_F(ScreenTest, TheDesktopDepthChoosesThePixelFormat) {
@@ -157,7 +157,7 @@ TEST_P(ScreenFaultTest, ShowsItsBoxAndLeavesNoDisplayReady) {
   }
   EXPECT_EQ(result, 0);
   EXPECT_EQ(DisplayReady, 0);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpScreen, c.message)});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpScreen, c.message)});
   EXPECT_EQ(headless::LogCount(LogKind::Beep), 1);
   // A full-screen display would hide the box: the desktop is shown first.
   const std::vector<LogKind> shown = KindsOf({LogKind::DesktopSurface, LogKind::MessageBox});

@@ -78,7 +78,9 @@ TEST_F(MainLoopTest, SceneChangedIsOneInExactlyTheFirstFrameOfANewScene) {
       PreviousScene = 0;
     }
     EXPECT_EQ(harness::RunIdleTurns(c.idleTurnsBefore), 0);
-    if (c.idleTurnsBefore > 0) EXPECT_EQ(SceneChanged, 1);
+    if (c.idleTurnsBefore > 0) {
+      EXPECT_EQ(SceneChanged, 1);
+    }
     ASSERT_EQ(harness::RunFrames(3), 3);
     ASSERT_GE(calls.size(), 3u);
     const SceneCall* first = &calls[calls.size() - 3];

@@ -11,6 +11,7 @@
 #include "platform/faults.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/error_boxes.h"
 
 namespace {
 
@@ -60,15 +61,6 @@ class PackTest : public ::testing::TestWithParam<int> {
     PackFilePath.clear();
   }
 
-  static std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (const auto& entry : headless::LogOf(headless::LogKind::MessageBox)) {
-      const std::string text = entry.text;
-      out.push_back(text.substr(text.find('|') + 1));
-    }
-    return out;
-  }
-
   static std::string PackError(const char* message) { return std::string("oxDraw::SwapPack : ") + message; }
 
   // The pixel a surface of the screen's format holds for an X1R5G5B5 value.
@@ -94,7 +86,7 @@ class PackTest : public ::testing::TestWithParam<int> {
 TEST_P(PackTest, TheThirdEntryLoadsToTheRightPixels) {
   const int object = oxDraw::SwapPack("THIRD", 4, 1);
   ASSERT_EQ(object, 4);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   const DrawObject& slot = DrawObjectTable[object];
   EXPECT_STREQ(slot.name, "THIRD");
   EXPECT_EQ(slot.fromPack, 1);
@@ -197,9 +189,9 @@ TEST_P(PackTest, EveryBrokenFormFailsWithItsMessageAndLeaksNothing) {
 
     EXPECT_EQ(oxDraw::SwapPack(row.request, 4, 1), 0);
     if (row.message == nullptr) {
-      EXPECT_TRUE(Errors().empty());
+      EXPECT_TRUE(ErrorTexts().empty());
     } else {
-      EXPECT_EQ(Errors(), (std::vector<std::string>{std::string(row.operation) + " : " + row.message}));
+      EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{std::string(row.operation) + " : " + row.message}));
     }
     // Before the entry is found nothing is touched; after it the given
     // object is gone and nothing made along the way survives.
@@ -211,7 +203,7 @@ TEST_P(PackTest, EveryBrokenFormFailsWithItsMessageAndLeaksNothing) {
 TEST_P(PackTest, ObjectsOutsideTheTableAreRefusedQuietly) {
   EXPECT_EQ(oxDraw::SwapPack("THIRD", -1, 1), 0);
   EXPECT_EQ(oxDraw::SwapPack("THIRD", DrawObjectCount, 1), 0);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_EQ(ObjectsInUse(), 0);
 }
 

@@ -15,6 +15,7 @@
 #include "game/session_state.h"
 #include "layouts/layout.h"
 #include "platform/headless/headless.h"
+#include "tests/support/error_boxes.h"
 #include "tests/support/program_fixture.h"
 #include "tools/harness/program_harness.h"
 
@@ -26,18 +27,6 @@ int ObjectsInUse() {
     if (object.name[0] != '\0') ++used;
   }
   return used;
-}
-
-std::vector<std::string> MessageBoxes() {
-  std::vector<std::string> texts;
-  for (const headless::LogEntry& entry : headless::LogOf(headless::LogKind::MessageBox)) {
-    texts.emplace_back(entry.text);
-  }
-  return texts;
-}
-
-std::string Box(const char* operation, const char* message) {
-  return std::string(err::ErrorCaption) + "|" + operation + " : " + message;
 }
 
 // Object numbers run in load order from 4; the two sounds between image 224
@@ -52,7 +41,7 @@ class StartUpTest : public ProgramTest {};
 
 TEST_F(StartUpTest, EveryImageAndSoundGetsItsNumberInLoadOrder) {
   ASSERT_TRUE(Boot());
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
   EXPECT_EQ(ObjectsInUse(), 242);
   EXPECT_EQ(ImgCoin1, 4);
   EXPECT_EQ(ImgTitlec, 236);
@@ -94,7 +83,7 @@ TEST_F(StartUpTest, AnotherWorkingFolderStillFindsEveryFile) {
   const bool booted = Boot();
   ASSERT_EQ(chdir(saved), 0);
   ASSERT_TRUE(booted);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
   EXPECT_EQ(ImgContinu1, 241);
   EXPECT_EQ(SndBom, 1);
   EXPECT_NE(DrawObjectTable[ImgTitlec].surface, nullptr);
@@ -112,10 +101,10 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
     std::string box;
   };
   const Case cases[] = {
-      {"missing image", "IMAGE/ZBAK4B.BMP", false, &ImgZbak4b, 0, Box(err::OpLoadObject, err::CannotReadBmp)},
-      {"corrupt image", "IMAGE/TITLEC.BMP", true, &ImgTitlec, 0, Box(err::OpLoadObject, err::CannotReadBmp)},
+      {"missing image", "IMAGE/ZBAK4B.BMP", false, &ImgZbak4b, 0, ErrorBox(err::OpLoadObject, err::CannotReadBmp)},
+      {"corrupt image", "IMAGE/TITLEC.BMP", true, &ImgTitlec, 0, ErrorBox(err::OpLoadObject, err::CannotReadBmp)},
       {"missing sound", "SOUND/BOM.WAV", false, &SndBom, -1,
-       Box(err::OpSoundLoadObject, err::NoWaveResource)},
+       ErrorBox(err::OpSoundLoadObject, err::NoWaveResource)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,7 +115,7 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
       headless::HideFile(c.path);
     }
     ASSERT_TRUE(harness::StartProgram());
-    EXPECT_EQ(MessageBoxes(), std::vector<std::string>{c.box});
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{c.box});
     EXPECT_EQ(*c.handle, c.failed);
     EXPECT_EQ(ObjectsInUse(), 242);
     for (int i = 0; i < AssetLoadCount; ++i) {
@@ -149,7 +138,7 @@ TEST_F(StartUpTest, AScreenThatCannotBeMadeEndsTheProgram) {
   for (int turn = 0; turn < 100 && !harness::Ended(); ++turn) harness::RunIdleTurns(1);
   EXPECT_TRUE(harness::Ended());
   EXPECT_EQ(harness::ExitCode(), 1);
-  EXPECT_EQ(MessageBoxes(), std::vector<std::string>{Box(err::OpScreen, err::NoDirectDraw)});
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpScreen, err::NoDirectDraw)});
   for (const AssetLoad& asset : AssetList) EXPECT_EQ(*asset.handle, Untouched) << asset.path;
   for (int object = FirstLoadedObject; object < DrawObjectCount; ++object) {
     EXPECT_EQ(DrawObjectTable[object].name[0], '\0') << object;

@@ -23,7 +23,7 @@ TEST_F(SoundTest, TwoSoundsWithOneBufferTakeNumbersZeroAndOne) {
   AddWave("SOUND/BOM.WAV", 60, 11025);
   EXPECT_EQ(oxSound::LoadObject("SOUND/SHOT.WAV", 1), 0);
   EXPECT_EQ(oxSound::LoadObject("SOUND/BOM.WAV", 1), 1);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_STREQ(SoundNames[0], "SOUND/SHOT.WAV");
   EXPECT_EQ(SoundMixCount[1], 1);
   EXPECT_EQ(SoundPanSweepState[1], -1);
@@ -109,7 +109,7 @@ TEST_F(SoundTest, WithoutASoundDeviceTheGameIsSilent) {
     oxSound::Play(0, -1);
     EXPECT_EQ(oxSound::ResetStream(0), 0);
     oxSound::Release();
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorTexts().empty());
     EXPECT_EQ(headless::LogCount(headless::LogKind::SoundCreate), 0);
     EXPECT_EQ(headless::LogCount(headless::LogKind::SoundPlay), 0);
   }
@@ -130,11 +130,11 @@ TEST_F(SoundTest, MixCounts) {
     const int sound = oxSound::LoadObject("A.WAV", row.mix);
     EXPECT_EQ(sound, row.sound);
     if (row.sound < 0) {
-      EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(err::TooManyMixes)}));
+      EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::TooManyMixes)}));
       EXPECT_EQ(headless::LogCount(headless::LogKind::SoundCreate), 0);
       continue;
     }
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(ErrorTexts().empty());
     EXPECT_EQ(SoundMixCount[sound], row.buffers);
     EXPECT_EQ(SoundPanSweepState[sound], row.sweep);
     EXPECT_EQ(headless::LogCount(headless::LogKind::SoundCreate), row.buffers);
@@ -145,7 +145,7 @@ TEST_F(SoundTest, TheSeventyFirstLoadIsRefused) {
   AddWave("A.WAV", 8);
   for (int i = 0; i < SoundCount; ++i) ASSERT_EQ(oxSound::LoadObject("A.WAV", 1), i);
   EXPECT_EQ(oxSound::LoadObject("A.WAV", 1), -1);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(err::TooManyObjects)}));
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::TooManyObjects)}));
 }
 
 TEST_F(SoundTest, FilesThatCannotBeLoaded) {
@@ -187,7 +187,7 @@ TEST_F(SoundTest, FilesThatCannotBeLoaded) {
     Start();
     if (!row.file.empty()) headless::AddFile("SOUND/X.WAV", row.file);
     EXPECT_EQ(oxSound::LoadObject("SOUND/X.WAV", 2), -1);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(row.message)}));
+    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(row.message)}));
     EXPECT_EQ(SoundUsed[0], 0);
     EXPECT_EQ(headless::LiveSoundBufferCount(), 0);
   }
@@ -197,7 +197,7 @@ TEST_F(SoundTest, ABufferThatCannotBeMadeReleasesTheOnesBefore) {
   AddWave("A.WAV");
   headless::FailAt(plat::Fault::SoundBuffer, 3);
   EXPECT_EQ(oxSound::LoadObject("A.WAV", 4), -1);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(err::NoSoundBuffer)}));
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::NoSoundBuffer)}));
   EXPECT_EQ(headless::LiveSoundBufferCount(), 0);
   EXPECT_EQ(headless::LogCount(headless::LogKind::SoundRelease), 2);
   for (int b = 0; b < SoundMixMax; ++b) EXPECT_EQ(SoundBufferTable[0][b], EmptySoundBuffer);
@@ -211,7 +211,7 @@ TEST_F(SoundTest, ALongNameIsRefusedLastAndTheSoundStaysLoaded) {
   AddWave("SOUND/ABCDEFGHIJKLMNOPQRSTU.WAV");   // 31
   EXPECT_EQ(oxSound::LoadObject("SOUND/ABCDEFGHIJKLMNOPQRST.WAV", 1), 0);
   EXPECT_EQ(oxSound::LoadObject("SOUND/ABCDEFGHIJKLMNOPQRSTU.WAV", 1), -1);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(err::NameTooLong)}));
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::NameTooLong)}));
   EXPECT_EQ(SoundUsed[1], 1);
   EXPECT_STREQ(SoundNames[1], "");
   EXPECT_EQ(headless::LiveSoundBufferCount(), 2);
@@ -243,7 +243,7 @@ TEST_F(SoundTest, ResourcesStandInForFilesThatCannotBeRead) {
     const int sound = oxSound::LoadObject("S.WAV", 1);
     if (row.wantRate == 0) {
       EXPECT_EQ(sound, -1);
-      EXPECT_EQ(Errors(), (std::vector<std::string>{LoadError(err::NoWaveResource)}));
+      EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::NoWaveResource)}));
       continue;
     }
     ASSERT_EQ(sound, 0);
@@ -266,7 +266,7 @@ TEST_F(SoundTest, AResourceShorterThanItsHeaderSaysIsNoResource) {
   headless::AddResource("WAVE", "T.WAV", std::vector<std::uint8_t>(43, 0));
   EXPECT_EQ(oxSound::LoadObject("S.WAV", 1), -1);
   EXPECT_EQ(oxSound::LoadObject("T.WAV", 1), -1);
-  EXPECT_EQ(Errors(), (std::vector<std::string>(2, LoadError(err::NoWaveResource))));
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>(2, LoadError(err::NoWaveResource))));
 }
 
 TEST_F(SoundTest, APlayWithMinusTwoPutsTheSweptControlsBackFirst) {

@@ -9,6 +9,7 @@
 #include "engine/ox_system.h"
 #include "platform/headless/headless.h"
 #include "tests/sound/wave_bytes.h"
+#include "tests/support/error_boxes.h"
 
 // The sound engine on a fresh headless backend, started as oxDraw::Screen
 // starts it.
@@ -28,16 +29,6 @@ class SoundTest : public ::testing::Test {
   // A 16-bit mono file of `bytes` bytes beside the program.
   static void AddWave(const std::string& name, std::size_t bytes = 64, std::uint32_t rate = 22050) {
     headless::AddFile(name, wavebytes::SimplePcm(wavebytes::Ramp(bytes), rate));
-  }
-
-  // The error box texts shown so far, without the caption.
-  static std::vector<std::string> Errors() {
-    std::vector<std::string> out;
-    for (const auto& entry : headless::LogOf(headless::LogKind::MessageBox)) {
-      const std::string text = entry.text;
-      out.push_back(text.substr(text.find('|') + 1));
-    }
-    return out;
   }
 
   static std::string LoadError(const char* message) { return std::string("oxSound::LoadObject : ") + message; }

@@ -44,7 +44,7 @@ TEST_F(StreamTest, ARefillMakesBufferZeroAgainFromThePack) {
   EXPECT_EQ(record.playedBytes, 0);
   EXPECT_EQ(record.bytesLeft, 64);
   EXPECT_EQ(record.refillBlock, -1);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
 }
 
 TEST_F(StreamTest, ARefillNeverHoldsMoreThanTheBuffer) {
@@ -97,14 +97,14 @@ TEST_F(StreamTest, Failures) {
     if (row.injected) headless::FailAt(row.fault);
     const int buffer = SoundBufferTable[sound_][0];
     EXPECT_EQ(oxSound::ResetStream(sound_), 0);
-    EXPECT_EQ(Errors(), (std::vector<std::string>{StreamError(row.message)}));
+    EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{StreamError(row.message)}));
     EXPECT_EQ(SoundBufferTable[sound_][0], buffer);
   }
 }
 
 TEST_F(StreamTest, SoundsThatAreNotLoadedAreNotRefilled) {
   for (int s : {-1, 70, sound_ + 1}) EXPECT_EQ(oxSound::ResetStream(s), 0);
-  EXPECT_TRUE(Errors().empty());
+  EXPECT_TRUE(ErrorTexts().empty());
   EXPECT_TRUE(SoundCalls().empty());
 }
 

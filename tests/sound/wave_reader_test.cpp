@@ -150,7 +150,7 @@ std::vector<Written> WrittenFiles() {
       row.file[0] = 'L';
     } else if (what == "data larger than the file") {
       row.file = plain;
-      row.file.resize(row.file.size() - 1);
+      row.file.pop_back();
       row.file[4] -= 1;  // the RIFF size still matches the shorter file
     } else if (what == "data past the RIFF chunk") {
       row.file = plain;

@@ -90,20 +90,14 @@ void PressKey(int virtualKey) { headless::PushKeyDown(virtualKey); }
 void ReleaseKey(int virtualKey) { headless::PushKeyUp(virtualKey); }
 
 std::uint64_t BackBufferHash() {
-  if (BackSurface == nullptr || (BackSurface->pixels32 == nullptr && BackSurface->pixels16 == nullptr)) return 0;
-  std::uint64_t hash = 1469598103934665603ull;
-  const int bytesPerPixel = BackSurface->pixels32 != nullptr ? 4 : 2;
-  for (int y = 0; y < BackSurface->height; ++y) {
-    const unsigned char* row =
-        bytesPerPixel == 4
-            ? reinterpret_cast<const unsigned char*>(BackSurface->pixels32 + y * BackSurface->pitch)
-            : reinterpret_cast<const unsigned char*>(BackSurface->pixels16 + y * BackSurface->pitch);
-    for (int i = 0; i < BackSurface->width * bytesPerPixel; ++i) {
-      hash ^= row[i];
-      hash *= 1099511628211ull;
-    }
+  if (BackSurface == nullptr) return 0;
+  if (BackSurface->pixels32 != nullptr) {
+    return headless::HashPixels(BackSurface->pixels32, BackSurface->width * 4, BackSurface->height, BackSurface->pitch * 4);
   }
-  return hash;
+  if (BackSurface->pixels16 != nullptr) {
+    return headless::HashPixels(BackSurface->pixels16, BackSurface->width * 2, BackSurface->height, BackSurface->pitch * 2);
+  }
+  return 0;
 }
 
 }  // namespace harness

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/state/record.h"
+
+// Records of the enemy projectiles, shared with the enemy-shot pools and the
+// player's path shots. Every field is 32 bits and the fields keep the order
+// of the original records, so a pool is a plain array that can be dumped and
+// compared whole.
+
+// Where an idle record waits: far below the screen, so drawing it blits
+// nothing.
+inline constexpr float ParkX = -500.0f;
+inline constexpr float ParkY = 2550.0f;
+// Ray records (and the player's integer records) park at whole pixels.
+inline constexpr int RayParkX = -500;
+inline constexpr int RayParkY = 500;
+// Heading a parked record is given: -3 degrees, rounded to single precision.
+inline constexpr float ParkAngle = static_cast<float>(-3.14159265358979323846 / 60.0);
+
+// Aimed lines and the small enemies' aimed and line shots.
+#define AIMED_SHOT_RECORD_FIELDS(FIELD)                                  \
+  FIELD(std::int32_t, Frame) /* animation cell */                        \
+  FIELD(float, x)                                                        \
+  FIELD(float, y)                                                        \
+  FIELD(float, Angle) /* heading, radians */                             \
+  FIELD(float, Speed) /* px/s */                                         \
+  FIELD(float, Phase) /* sideways-push clock of two aimed-line kinds */  \
+  FIELD(std::int32_t, Active)
+STATE_RECORD(AimedShotRecord, AIMED_SHOT_RECORD_FIELDS)
+
+// Aimed fans, rotating streams and the mid enemies' fan shots.
+#define FAN_SHOT_RECORD_FIELDS(FIELD)                                        \
+  FIELD(std::int32_t, Frame)                                                 \
+  FIELD(std::int32_t, FireCounter) /* per-record counter of the spawners */  \
+  FIELD(float, x)                                                            \
+  FIELD(float, y)                                                            \
+  FIELD(float, Angle)                                                        \
+  FIELD(float, Speed)                                                        \
+  FIELD(std::int32_t, Active)
+STATE_RECORD(FanShotRecord, FAN_SHOT_RECORD_FIELDS)
+
+// Curving streams and the player's path shots: integer positions.
+#define RAY_SHOT_RECORD_FIELDS(FIELD)                        \
+  FIELD(std::int32_t, x)                                     \
+  FIELD(std::int32_t, y)                                     \
+  FIELD(float, PathTimer) /* clock of the scripted path */   \
+  FIELD(std::int32_t, Active)
+STATE_RECORD(RayShotRecord, RAY_SHOT_RECORD_FIELDS)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/alloc_counter.h"
+#include "tools/alloc_counter/alloc_counter.h"
 #include "engine/app_frame.h"
 #include "engine//bmp_reader.h"
 #include "engine/ox_draw.h"

@@ -1,4 +1,4 @@
-#include "tools/assets/art_parts.h"
+#include "tools/assets/art_pieces.h"
 
 #include <cmath>
 

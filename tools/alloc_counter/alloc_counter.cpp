@@ -1,4 +1,4 @@
-#include "bench/alloc_counter.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 #include <atomic>
 #include <cstdlib>

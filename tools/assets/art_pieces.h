@@ -2,7 +2,7 @@
 
 #include "tools/assets/shapes.h"
 
-// Small machine parts the ships, enemies and bosses are built from.
+// Small machine pieces the ships, enemies and bosses are built from.
 namespace art {
 
 // Dark seams across a hull on a grid, kept inside its edge.

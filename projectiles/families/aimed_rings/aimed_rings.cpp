@@ -1,5 +1,7 @@
 #include "projectiles/families/aimed_rings/aimed_rings.h"
 
+#include "projectiles/core/shot_algorithms.h"
+
 namespace {
 
 // A kind's row of the table as the family's algorithm reads it: the pool,

@@ -1,5 +1,7 @@
 #include "projectiles/families/curving_chains/curving_chains.h"
 
+#include "projectiles/core/shot_algorithms.h"
+
 namespace {
 
 // A kind's row of the table as the family's algorithm reads it: the pool,

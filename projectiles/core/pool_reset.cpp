@@ -4,9 +4,19 @@
 
 #include <initializer_list>
 
+#include "projectiles/core/records.h"
+#include "projectiles/families/aimed_fans/aimed_fans.h"
+#include "projectiles/families/aimed_lines/aimed_lines.h"
+#include "projectiles/families/aimed_rings/aimed_rings.h"
+#include "projectiles/families/curving_chains/curving_chains.h"
+#include "projectiles/families/curving_streams/curving_streams.h"
+#include "projectiles/families/drop_groups/drop_groups.h"
+#include "projectiles/families/rotating_streams/rotating_streams.h"
+#include "projectiles/families/timed_drops/timed_drops.h"
+#include "projectiles/families/timed_spreads/timed_spreads.h"
 #include "projectiles/shared/boss_state.h"
 #include "projectiles/shared/coin_state.h"
-#include "projectiles/core/records.h"
+#include "projectiles/spare_shot/spare_shot.h"
 
 namespace {
 
@@ -71,7 +81,22 @@ void ResetClearExplosions() {
 
 }  // namespace
 
+// The visiting order is fixed: it decides which random start frame lands in
+// which record. First the kinds' pools, family by family and within a family
+// in its table's order, each family's clocks after its pools; then
+// SpareShot1A; then the bosses with their attack counters and flame frames,
+// the stage coins, the banners and the clear explosions.
 void ResetObjectPools() {
+  ResetCurvingStreamPools();
+  ResetCurvingChainPools();
+  ResetAimedLinePools();
+  ResetAimedFanPools();
+  ResetAimedRingPools();
+  ResetTimedSpreadPools();
+  ResetDropGroupPools();
+  ResetTimedDropPools();
+  ResetRotatingStreamPools();
+  ResetSpareShotPool();
   ResetBosses();
   ResetStageCoins();
   ResetBanners();

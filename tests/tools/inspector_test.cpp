@@ -160,9 +160,52 @@ TEST(InspectorTest, ListNamesGlobalsPoolsRecordTypesAndFunctions) {
            "pool     SmallEnemyLineShotPool           AimedShotRecord[105]  (EnemyShots)",
            "type     RayShotRecord                    x:int32 y:int32 PathTimer:float Active:int32",
            "function ResetObjectPools",
+           "function MoveAimedFan3Q",
+           "pool     AimedFan3QPool                   FanShotRecord[35]  (AimedFans)",
+           "global   CurvingStream3AClock             int32  (CurvingStreams)",
+           "kind     AimedFan3Q       AimedFans stage 3  AimedFan3QPool FanShotRecord[35]  SpawnAimedFan3Q "
+           "ArmAimedFan3Q(index, groupFirst) MoveAimedFan3Q DrawAimedFan3Q",
+           "kind     CurvingStream3A  CurvingStreams stage 3  CurvingStream3APool RayShotRecord[50]  "
+           "CurvingStream3AClock  SpawnCurvingStream3A ArmCurvingStream3A(k) MoveCurvingStream3A DrawCurvingStream3A",
+           "kind     SpareShot1A      SpareShot stage 1  SpareShot1APool SpareShotRecord[20]  MoveSpareShot1A "
+           "DrawSpareShot1A",
        }) {
     EXPECT_NE(text.find(std::string(line) + "\n"), std::string::npos) << line;
   }
+  int kinds = 0;
+  for (const std::string& line : Lines(text)) kinds += line.rfind("kind ", 0) == 0;
+  EXPECT_EQ(kinds, 188);
+}
+
+// A script can put a kind's world together by hand and run its roles.
+TEST(InspectorTest, AScriptCallsAKindsRolesAndPrintsItsRecords) {
+  const ScriptRun run = RunScript(
+      "2 call ResetObjectPools\n"
+      "2 set Boss1.x 100\n"
+      "2 set Boss1.y 50\n"
+      "2 set PlayerX 250\n"
+      "2 set PlayerY 300\n"
+      "2 set FrameDelta 0.1\n"
+      "2 set SpareShot1APool[0].x 200\n"
+      "2 set SpareShot1APool[0].y 100\n"
+      "2 set SpareShot1APool[0].Angle 0\n"
+      "2 set SpareShot1APool[0].Speed 600\n"
+      "2 set SpareShot1APool[0].Active 1\n"
+      "2 call SpawnAimedFan1D\n"
+      "2 call MoveAimedFan1D\n"
+      "2 call DrawAimedFan1D\n"
+      "2 call MoveSpareShot1A\n"
+      "2 call DrawSpareShot1A\n"
+      "2 print SpareShot1APool[0]\n"
+      "2 print AimedFan1DPool.active\n"
+      "2 print AimedFan1DPool[0].x\n",
+      2);
+  ASSERT_EQ(run.status, 0) << run.error;
+  const std::vector<std::string> lines = Lines(run.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], R"({"frame":2,"SpareShot1APool[0]":{"x":260,"y":100,"Angle":0,"Speed":600,"Active":1}})");
+  EXPECT_EQ(lines[1], R"({"frame":2,"AimedFan1DPool.active":0})") << "its first group fires on the 40th call";
+  EXPECT_EQ(lines[2], R"({"frame":2,"AimedFan1DPool[0].x":-500})");
 }
 
 // The dump's checksum covers every registered value, so a change to one field

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "projectiles/core/kind_registry.h"
+
 namespace inspector {
 
 namespace {
@@ -324,6 +326,22 @@ void List(std::FILE* out) {
   }
   std::sort(functions.begin(), functions.end(), [](auto* a, auto* b) { return std::strcmp(a->name, b->name) < 0; });
   for (const registry::Function* f : functions) std::fprintf(out, "%-8s %s\n", "function", f->name);
+
+  std::vector<const kinds::KindList*> families;
+  for (const kinds::KindList* list = kinds::FirstKindList(); list != nullptr; list = list->next) families.push_back(list);
+  std::sort(families.begin(), families.end(), [](auto* a, auto* b) { return std::strcmp(a->family, b->family) < 0; });
+  for (const kinds::KindList* family : families) {
+    for (int i = 0; i < family->count; ++i) {
+      const kinds::Kind& k = family->kinds[i];
+      std::fprintf(out, "%-8s %-16s %s stage %d  %s %s[%d]", "kind", k.name, k.family, k.stage, k.pool.name,
+                   k.pool.record->name, k.pool.count);
+      if (k.clock.address != nullptr) std::fprintf(out, "  %s", k.clock.name);
+      std::fprintf(out, " ");
+      if (k.spawn != nullptr) std::fprintf(out, " Spawn%s", k.name);
+      if (k.arm.withOne != nullptr || k.arm.withTwo != nullptr) std::fprintf(out, " Arm%s(%s)", k.name, k.arm.parameters);
+      std::fprintf(out, " Move%s Draw%s\n", k.name, k.name);
+    }
+  }
 }
 
 }  // namespace inspector

@@ -29,7 +29,8 @@ std::string Format(const Target& target);
 // message, for anything else.
 bool Set(const Target& target, std::string_view text, std::string* error);
 
-// Every global, array, pool and callable function, one per line.
+// Every global, array, pool, record type, callable function and projectile
+// kind, one per line.
 void List(std::FILE* out);
 
 }  // namespace inspector

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "bench/alloc_counter.h"
+#include "tools/alloc_counter/alloc_counter.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "projectiles/core/kind_registry.h"

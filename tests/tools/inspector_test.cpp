@@ -223,7 +223,8 @@ TEST(InspectorTest, OneFieldOfOnePoolRecordChangesTheStateChecksum) {
 }
 
 TEST(InspectorTest, PictureWritesTheBackBufferAsAPng) {
-  const std::string path = ::testing::TempDir() + "inspector_title.png";
+  // One file per layout: the two test programs run side by side.
+  const std::string path = ::testing::TempDir() + "inspector_title_" + layout::Name + ".png";
   std::remove(path.c_str());
   const ScriptRun run = RunScript("5 picture " + path + "\n", 5);
   ASSERT_EQ(run.status, 0) << run.error;

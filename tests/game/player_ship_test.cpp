@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/app_frame.h"
+#include "engine/state/registry.h"
 #include "engine/blit_trace.h"
 #include "engine/ox_input.h"
 #include "engine/ox_system.h"
@@ -193,6 +194,16 @@ TEST_F(PlayerShipTest, TheShipAndFlameShowOnTheBackBuffer) {
   // Below the ship only the flame (cell 0) shows.
   ASSERT_GT(pixels::OpaqueCount(ImgMyme1f1, 0, 70, 60, 80), 0);
   EXPECT_EQ(pixels::KeyedMismatches(x, y + 70, ImgMyme1f1, 0, 70, 60, 80), 0);
+}
+
+// The stage frames, tests and replay scripts reach these by name.
+TEST(ShipAndBossCallables, AreRegisteredByTheirOwnNames) {
+  for (const char* name :
+       {"UpdatePlayerMovement", "UpdatePlayerShip", "UpdateDeathBurst", "DrawDeathBurst", "MoveDeathBurst",
+        "ShowContinuePrompt", "MoveBoss1", "MoveBoss2", "MoveBoss3", "DrawBoss1", "DrawBoss2", "DrawBoss3",
+        "UpdateStage1Clear", "UpdateStage2Clear", "UpdateStage3Clear"}) {
+    EXPECT_NE(registry::FindFunction(name), nullptr) << name;
+  }
 }
 
 }  // namespace

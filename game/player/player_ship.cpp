@@ -58,6 +58,7 @@ void RunDeathState() {
     }
     return;
   }
+  // Forgiven, and this frame does not count towards the invincibility.
   if (PlayerInvincible != 0) {
     PlayerAlive = 1;
     return;

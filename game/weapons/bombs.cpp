@@ -25,6 +25,11 @@ void Park(BombRecord& bomb) {
   bomb.y = RayParkY;
 }
 
+// One step along an axis: the float sine or cosine of the Angle times the
+// Speed, in float, truncated toward zero. Every third bomb's exact step is a
+// whole number, so this order decides its path.
+int BombStep(float trig, int speed) { return TruncToInt(trig * static_cast<float>(speed)); }
+
 bool OutOfBounds(const BombRecord& bomb) {
   return bomb.x < -BombMargin || bomb.x > layout::W || bomb.y > layout::H || bomb.y < -BombMargin;
 }
@@ -39,8 +44,6 @@ float BombAngle(int i) {
   angle = angle + Pi;
   return angle;
 }
-
-int BombStep(float trig, int speed) { return TruncToInt(trig * static_cast<float>(speed)); }
 
 void FireBomb(int i) {
   BombRecord& bomb = PlayerBombPool[i];

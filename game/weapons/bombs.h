@@ -17,6 +17,3 @@ void DrawPlayerBombs();
 // The heading bomb i is fired with, radians. Its Speed is negative, so it
 // flies the opposite way.
 float BombAngle(int i);
-// One step of a bomb along an axis: the float sine or cosine of its Angle
-// times its Speed, in float, truncated toward zero.
-int BombStep(float trig, int speed);

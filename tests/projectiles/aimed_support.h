@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -33,6 +35,18 @@ inline const kinds::Kind& Kind(const std::string& name) {
 template <typename Record>
 Record* Pool(const kinds::Kind& kind) {
   return static_cast<Record*>(kind.pool.address);
+}
+
+// A record's int field by name, whichever record type the kind keeps.
+inline std::int32_t* IntField(const kinds::Kind& kind, int i, const char* name) {
+  const registry::Field* field = registry::FindField(*kind.pool.record, name);
+  if (field == nullptr) {
+    ADD_FAILURE() << kind.name << " has no field " << name;
+    static std::int32_t none = 0;
+    return &none;
+  }
+  auto* record = static_cast<unsigned char*>(kind.pool.address) + static_cast<std::size_t>(i) * kind.pool.record->size;
+  return reinterpret_cast<std::int32_t*>(record + field->offset);
 }
 
 // The kinds of one family, in its table's order.

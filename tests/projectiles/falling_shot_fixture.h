@@ -127,18 +127,29 @@ class FallingShotTest : public ShotTest {
     return hit;
   }
 
+  // An offset beyond `bound` (on the side of `direction`), within a factor
+  // of two of the nearest, at which a record placed at origin + offset is
+  // seen by the mover (which takes the difference back) as lying beyond it.
+  static float JustBeyond(float origin, float bound, float direction) {
+    for (float step = std::numeric_limits<float>::denorm_min();; step = step * 2.0f) {
+      const float offset = direction > 0.0f ? bound + step : bound - step;
+      if ((origin + offset) - origin != bound) return offset;
+    }
+  }
+
   // Every edge of the box counts; just outside any edge does not.
   static void ExpectBox(const kinds::Kind& kind, int i, float xLow, float xHigh, float yLow, float yHigh) {
     SCOPED_TRACE(kind.name);
+    constexpr float Up = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(HitsAt(kind, i, xLow, yLow));
     EXPECT_TRUE(HitsAt(kind, i, xHigh, yHigh));
     EXPECT_TRUE(HitsAt(kind, i, xLow, yHigh));
     EXPECT_TRUE(HitsAt(kind, i, xHigh, yLow));
     const float midX = (xLow + xHigh) / 2.0f, midY = (yLow + yHigh) / 2.0f;
-    EXPECT_FALSE(HitsAt(kind, i, Below(PlayerX + xLow) - PlayerX, midY)) << "left of the box";
-    EXPECT_FALSE(HitsAt(kind, i, Above(PlayerX + xHigh) - PlayerX, midY)) << "right of the box";
-    EXPECT_FALSE(HitsAt(kind, i, midX, Below(PlayerY + yLow) - PlayerY)) << "above the box";
-    EXPECT_FALSE(HitsAt(kind, i, midX, Above(PlayerY + yHigh) - PlayerY)) << "below the box";
+    EXPECT_FALSE(HitsAt(kind, i, JustBeyond(PlayerX, xLow, -Up), midY)) << "left of the box";
+    EXPECT_FALSE(HitsAt(kind, i, JustBeyond(PlayerX, xHigh, Up), midY)) << "right of the box";
+    EXPECT_FALSE(HitsAt(kind, i, midX, JustBeyond(PlayerY, yLow, -Up))) << "above the box";
+    EXPECT_FALSE(HitsAt(kind, i, midX, JustBeyond(PlayerY, yHigh, Up))) << "below the box";
     EXPECT_FALSE(HitsAt(kind, i, midX, midY, 0)) << "an idle record is not tested";
   }
 

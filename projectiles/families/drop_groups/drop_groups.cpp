@@ -70,10 +70,12 @@ constexpr int CurtainSpacing = 60;
 // where the two disagree is a slip of transcription.
 constexpr bool RowFits(const DropGroupTraits& k) {
   if (k.shape == Shape::Curtain) {
-    return k.count == CurtainGroups * CurtainMembers && k.boss != nullptr && k.dy.size == CurtainMembers &&
-           k.spread.size == 0 && k.drift.size == CurtainMembers && !k.source.animated;
+    const bool oneWay = (k.drift.at[0] > 0.0f && k.drift.at[1] > 0.0f && k.drift.at[2] > 0.0f) ||
+                        (k.drift.at[0] < 0.0f && k.drift.at[1] < 0.0f && k.drift.at[2] < 0.0f);
+    return k.count == CurtainGroups * CurtainMembers && k.dy.size == CurtainMembers &&
+           k.spread.size == 0 && k.drift.size == CurtainMembers && oneWay && !k.source.animated;
   }
-  if (k.count < 2 || k.count > 4 || (k.boss != nullptr) != (k.dy.size == 1)) return false;
+  if (k.count < 2 || k.count > 4 || k.dy.size > 1) return false;
   const int pairs = k.count == 4 ? 2 : 1;
   if (k.spread.size != pairs || k.drift.size != pairs) return false;
   for (int p = 0; p < pairs; ++p) {

@@ -91,12 +91,12 @@ constexpr bool RowFits(const TimedSpreadTraits& k) {
   const int n = GroupSize(k.formation);
   if (k.sideways.size != 0 && k.count % k.sideways.size != 0) return false;
   if (k.formation == Formation::NotArmed) {
-    return k.boss == nullptr && k.fireValues.size == 0 && k.source.style != Style::MemberCell &&
+    return k.fireValues.size == 0 && k.source.style != Style::MemberCell &&
            k.source.style != Style::PairCells;
   }
   const bool pair = k.formation == Formation::Pair;
   const bool arc = k.formation == Formation::ArcOf7 || k.formation == Formation::ArcOf5;
-  return k.boss != nullptr && k.period > 0 && k.fireValues.size * n == k.count &&
+  return k.period > 0 && k.fireValues.size * n == k.count &&
          k.emitterX.size == (pair ? 2 : arc ? 1 : n) && k.emitterY.size == (pair ? 1 : n) &&
          (k.sideways.size == 0 || k.sideways.size == n);
 }

@@ -20,6 +20,7 @@ constinit plat::PixelFormat format = plat::PixelFormat::Xrgb8888;
 std::vector<std::uint8_t> frame;
 constinit bool frameValid = false;
 constinit std::uint64_t frameHash = 0;
+constinit bool frameHashKnown = false;
 constinit bool lossPending = false;
 
 int BytesPerPixel(plat::PixelFormat pixelFormat) { return pixelFormat == plat::PixelFormat::Rgb565 ? 2 : 4; }
@@ -57,6 +58,7 @@ void ResetDisplay() {
   format = plat::PixelFormat::Xrgb8888;
   frameValid = false;
   frameHash = 0;
+  frameHashKnown = false;
   lossPending = false;
 }
 }  // namespace internal
@@ -69,6 +71,10 @@ Frame LastFrame() {
   result.height = height;
   result.pitchBytes = RowBytes();
   result.format = format;
+  if (!frameHashKnown) {
+    frameHash = HashPixels(frame.data(), RowBytes(), height, RowBytes());
+    frameHashKnown = true;
+  }
   result.hash = frameHash;
   result.valid = true;
   return result;
@@ -116,6 +122,7 @@ bool OpenDisplay(int frameWidth, int frameHeight, bool, PixelFormat pixelFormat)
   frame.assign(static_cast<std::size_t>(RowBytes()) * height, 0);
   frameValid = false;
   frameHash = 0;
+  frameHashKnown = false;
   lossPending = false;
   return true;
 }
@@ -139,7 +146,8 @@ bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
     std::memcpy(frame.data() + static_cast<std::size_t>(y) * rowBytes,
                 source + static_cast<std::size_t>(y) * pitchBytes, static_cast<std::size_t>(rowBytes));
   }
-  frameHash = headless::HashPixels(frame.data(), rowBytes, height, rowBytes);
+  frameHashKnown = headless::CurrentConfig().hashEveryPresent;
+  frameHash = frameHashKnown ? headless::HashPixels(frame.data(), rowBytes, height, rowBytes) : 0;
   frameValid = true;
   headless::internal::AddLog(headless::LogKind::Present, waitVBlank ? 1 : 0, 1, {}, frameHash);
   return true;

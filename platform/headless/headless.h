@@ -27,6 +27,10 @@ struct Config {
   bool soundDevice = true;
   std::string programDir;                // "" = the folder of the running executable
   std::uint32_t musicLengthMs = 60000;   // how long every piece plays before it ends by itself
+  // false: a present only copies the frame; its hash is worked out when
+  // LastFrame() asks for it, and the log's Present entries carry 0. Long runs
+  // that look at few frames (the replay driver, the soak) save the hashing.
+  bool hashEveryPresent = true;
 };
 
 // Forgets everything: clock, queue, key states, faults, files, resources, logs,
@@ -142,7 +146,7 @@ struct LogEntry {
   LogKind kind;
   int a;
   int b;
-  std::uint64_t hash;  // Present: the frame's hash
+  std::uint64_t hash;  // Present: the frame's hash (0 without Config::hashEveryPresent)
   std::string text;    // MessageBox: "caption|text"; MusicOpen: the path; TextRender: the text
 };
 

@@ -76,6 +76,23 @@ TEST_F(HeadlessDisplayTest, APresentedFrameIsCopiedAndHashedWithoutItsPadding) {
   EXPECT_EQ(presents[0].hash, frame.hash);
 }
 
+TEST_F(HeadlessDisplayTest, WithoutHashingEveryPresentTheHashIsWorkedOutWhenAskedFor) {
+  headless::Config config;
+  config.hashEveryPresent = false;
+  headless::Reset(config);
+  ASSERT_TRUE(plat::OpenDisplay(3, 2, false, plat::PixelFormat::Xrgb8888));
+  const auto first = PaddedFrame(0xDEADBEEF);
+  ASSERT_TRUE(plat::PresentFrame(first.data(), 5 * 4, true));
+  EXPECT_EQ(headless::LogOf(headless::LogKind::Present)[0].hash, 0u);
+  EXPECT_EQ(headless::LastFrame().hash, Fnv1a(VisibleBytes()));
+
+  std::vector<std::uint32_t> other(10, 0x00ABCDEF);
+  ASSERT_TRUE(plat::PresentFrame(other.data(), 5 * 4, false));
+  std::vector<std::uint8_t> expected;
+  for (int i = 0; i < 6; ++i) expected.insert(expected.end(), {0xEF, 0xCD, 0xAB, 0x00});
+  EXPECT_EQ(headless::LastFrame().hash, Fnv1a(expected));
+}
+
 TEST_F(HeadlessDisplayTest, SixteenBitFramesAreTwoBytesAPixel) {
   ASSERT_TRUE(plat::OpenDisplay(2, 2, true, plat::PixelFormat::Rgb565));
   const std::uint16_t pixels[6] = {0xF800, 0x07E0, 0xAAAA, 0x001F, 0xFFFF, 0xBBBB};  // pitch of 3 pixels

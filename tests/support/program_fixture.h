@@ -14,9 +14,10 @@
 // afterwards.
 class ProgramTest : public ::testing::Test {
  protected:
+  // The first reset hands the game to the engine, so the table is saved after it.
   void SetUp() override {
-    std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));
     harness::ResetPlatform(config_);
+    std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));
   }
 
   void TearDown() override {

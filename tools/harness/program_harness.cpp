@@ -84,6 +84,25 @@ int RunIdleTurns(int maxTurns) {
   return frames;
 }
 
+bool EnterScene(int scene, const headless::Config& config) {
+  if (scene < 0 || scene >= SceneTableSize || SceneTable[scene] == nullptr) return false;
+  ResetPlatform(config);
+  if (!StartProgram()) return false;
+  if (!RunFrame()) return false;
+  if (scene == SceneNumber) return true;
+  PressKey('O');
+  DrainEvents();
+  const bool ran = RunFrame();
+  ReleaseKey('O');
+  DrainEvents();
+  if (!ran) return false;
+  if (scene != SceneNumber) {
+    SceneNumber = scene;
+    PreviousScene = 0;
+  }
+  return true;
+}
+
 bool Ended() { return ended; }
 
 int ExitCode() { return ExitStatus; }

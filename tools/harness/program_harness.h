@@ -33,6 +33,13 @@ int RunFrames(int n, double frameMs = FrameMs60);
 // scene frames ran.
 int RunIdleTurns(int maxTurns);
 
+// Boots the program and brings it into `scene` as a player gets there: the
+// title itself, or a game started with O (the ship cannot die, so nothing
+// ends it early), which leads to stage 1; any other scene is then switched to
+// straight away, the way T switches to the title. False when the scene has no
+// function in the game (not written yet) or the program did not start.
+bool EnterScene(int scene, const headless::Config& config = headless::Config());
+
 // Whether the main loop has taken the quit message, and the status WinMain
 // would return.
 bool Ended();

@@ -74,7 +74,11 @@ bool WritePicture(const std::string& path, std::string* error) {
 
 int RunReplay(const std::vector<ReplayAction>& actions, int frames, double frameMs, std::FILE* out,
               std::string* error) {
-  harness::ResetPlatform();
+  // Dumps hash the back buffer themselves; hashing every presented frame as
+  // well would cost more than the frames of a whole-game run.
+  headless::Config config;
+  config.hashEveryPresent = false;
+  harness::ResetPlatform(config);
   if (!harness::StartProgram()) {
     *error = "the program did not start";
     return 1;

@@ -11,16 +11,27 @@ namespace {
 
 void EmptyScene() {}
 
-void BootWithScene(SceneFunction scene) {
-  harness::ResetPlatform();
+// The test backend hashing every presented frame would cost more than a frame
+// of the game; the benchmarks measure the game.
+headless::Config Unhashed() {
+  headless::Config config;
+  config.hashEveryPresent = false;
+  return config;
+}
+
+// Puts `scene` in the title's place and returns the title's function; the
+// game hands its scenes over at the first reset, so the table is read after it.
+SceneFunction BootWithScene(SceneFunction scene) {
+  harness::ResetPlatform(Unhashed());
   harness::StartProgram();
+  const SceneFunction title = SceneTable[1];
   SceneTable[1] = scene;
   harness::RunFrame();
+  return title;
 }
 
 void BM_IdleTurnWithNoFrameDue(benchmark::State& state) {
-  SceneFunction saved = SceneTable[1];
-  BootWithScene(EmptyScene);
+  const SceneFunction saved = BootWithScene(EmptyScene);
   for (auto _ : state) {
     RunMainLoopTurn();
   }
@@ -43,8 +54,7 @@ void RunFramesCountingAllocations(benchmark::State& state) {
 }
 
 void BM_LoopFrameAllocations(benchmark::State& state) {
-  SceneFunction saved = SceneTable[1];
-  BootWithScene(EmptyScene);
+  const SceneFunction saved = BootWithScene(EmptyScene);
   RunFramesCountingAllocations(state);
   SceneTable[1] = saved;
 }
@@ -52,7 +62,7 @@ BENCHMARK(BM_LoopFrameAllocations);
 
 // A whole frame of the title scene as the game runs it.
 void BM_TitleSceneFrame(benchmark::State& state) {
-  harness::ResetPlatform();
+  harness::ResetPlatform(Unhashed());
   harness::StartProgram();
   RunFramesCountingAllocations(state);
 }

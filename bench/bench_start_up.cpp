@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -21,8 +23,10 @@ extern char** environ;
 namespace {
 
 void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
+  headless::Config config;
+  config.hashEveryPresent = false;
   for (auto _ : state) {
-    harness::ResetPlatform();
+    harness::ResetPlatform(config);
     if (!harness::StartProgram() || !harness::RunFrame()) {
       state.SkipWithError("the program did not start");
       break;
@@ -58,15 +62,23 @@ void BM_ExecStartUpToFirstTitleFrame(benchmark::State& state) {
   posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
   std::string frames = "1";
   char* argv[] = {const_cast<char*>(driver.c_str()), script, frames.data(), nullptr};
+  // The child's own processor time, which the benchmark's clock does not see.
+  double childCpuMs = 0.0;
+  std::int64_t runs = 0;
   for (auto _ : state) {
     pid_t child = 0;
     int status = 0;
+    rusage usage{};
     if (posix_spawn(&child, driver.c_str(), &quiet, nullptr, argv, environ) != 0 ||
-        ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       state.SkipWithError("the replay driver failed");
       break;
     }
+    childCpuMs += (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                  (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    ++runs;
   }
+  state.counters["child_cpu_ms"] = runs > 0 ? childCpuMs / static_cast<double>(runs) : 0.0;
   posix_spawn_file_actions_destroy(&quiet);
   ::unlink(script);
 }

@@ -26,53 +26,71 @@ TEST_F(FrameAllocationTest, TitleFramesAllocateNothing) {
   EXPECT_EQ(SceneNumber, 1);
 }
 
-// Every scene the game has, from its entrance until it hands over to the next
-// (or for as long as a stage lasts), with every weapon firing, the ship
-// sweeping and the mouse buttons down. Frames of a tenth of a second carry a
-// stage through its waves and its boss to the forced end in a few thousand
-// frames. A scene not yet in the game is not reached.
-TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
+// Plays `scene` from its entrance until it hands over to the next (or for
+// `mostFrames`): with `fire`, every weapon firing, the ship sweeping and the
+// mouse buttons down; without, no input at all, so a stage's boss lives and
+// fires every window of its script until the stage's forced end. Returns the heap allocations of its frames after the first
+// few; the first frame that allocated and the stage clock then go to *where.
+std::uint64_t PlaySceneCountingAllocations(int scene, bool fire, const headless::Config& config, int mostFrames,
+                                           std::string* where) {
   constexpr double FrameMs = 100.0;
-  constexpr int WarmUpFrames = 60;
-  constexpr int MostFrames = 8000;
+  constexpr int FirstFrames = 60;
   const int fireKeys[] = {'N', 'V', 'B', 'C', 'M', plat::vk::Shift, plat::vk::Control};
+  if (!harness::EnterScene(scene, config)) {
+    *where = "the scene could not be entered";
+    return 1;
+  }
+  if (fire) {
+    for (int key : fireKeys) harness::PressKey(key);
+    headless::PushEvent({plat::EventType::LeftButtonDown, 0, 0});
+    headless::PushEvent({plat::EventType::RightButtonDown, 0, 0});
+    harness::DrainEvents();
+  }
+  harness::RunFrames(FirstFrames, FrameMs);
+  std::uint64_t allocations = 0;
+  for (int frame = 0; frame < mostFrames && SceneNumber == scene; ++frame) {
+    if (fire && frame % 90 == 0) {
+      const bool left = (frame / 90) % 2 == 0;
+      harness::ReleaseKey(left ? plat::vk::Right : plat::vk::Left);
+      harness::PressKey(left ? plat::vk::Left : plat::vk::Right);
+      harness::DrainEvents();
+    }
+    const std::uint64_t before = HeapAllocationCount();
+    if (!harness::RunFrame(FrameMs)) {
+      *where = "no frame ran";
+      return allocations + 1;
+    }
+    const std::uint64_t made = HeapAllocationCount() - before;
+    if (made != 0 && allocations == 0) {
+      *where = "first in frame " + std::to_string(frame) + " after the first ones, StageClock " +
+               std::to_string(StageClock);
+    }
+    allocations += made;
+  }
+  return allocations;
+}
+
+// Every scene the game has, played firing and played idle. A first, uncounted
+// play grows what the backend keeps from frame to frame (the text mask, the
+// log's strings) to its largest; after it no frame allocates. Frames of a
+// tenth of a second carry a stage through its waves and its boss to the
+// forced end in a few thousand frames. A scene not yet in the game is not
+// reached.
+TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
+  constexpr int MostFrames = 8000;
   headless::Config config;
   config.hashEveryPresent = false;
   int scenesReached = 0;
   for (int scene = 0; scene < SceneTableSize; ++scene) {
     if (SceneTable[scene] == nullptr) continue;
-    SCOPED_TRACE("scene " + std::to_string(scene));
-    ASSERT_TRUE(harness::EnterScene(scene, config));
-    ++scenesReached;
-    for (int key : fireKeys) harness::PressKey(key);
-    headless::PushEvent({plat::EventType::LeftButtonDown, 0, 0});
-    headless::PushEvent({plat::EventType::RightButtonDown, 0, 0});
-    harness::DrainEvents();
-    ASSERT_EQ(harness::RunFrames(WarmUpFrames, FrameMs), WarmUpFrames);
-
-    int counted = 0;
-    int firstAllocatingFrame = -1;
-    float clockThen = 0.0f;
-    std::uint64_t allocations = 0;
-    while (counted < MostFrames && SceneNumber == scene) {
-      const int steer = (counted / 90) % 2 == 0 ? plat::vk::Left : plat::vk::Right;
-      if (counted % 90 == 0) {
-        harness::ReleaseKey(steer == plat::vk::Left ? plat::vk::Right : plat::vk::Left);
-        harness::PressKey(steer);
-        harness::DrainEvents();
-      }
-      const std::uint64_t before = HeapAllocationCount();
-      ASSERT_TRUE(harness::RunFrame(FrameMs));
-      const std::uint64_t made = HeapAllocationCount() - before;
-      if (made != 0 && firstAllocatingFrame < 0) {
-        firstAllocatingFrame = counted;
-        clockThen = StageClock;
-      }
-      allocations += made;
-      ++counted;
+    std::string where;
+    PlaySceneCountingAllocations(scene, true, config, MostFrames, &where);
+    for (const bool fire : {true, false}) {
+      SCOPED_TRACE("scene " + std::to_string(scene) + (fire ? ", firing" : ", idle"));
+      where.clear();
+      EXPECT_EQ(PlaySceneCountingAllocations(scene, fire, config, MostFrames, &where), 0u) << where;
     }
-    EXPECT_EQ(allocations, 0u) << "first in frame " << firstAllocatingFrame << " after the warm-up, StageClock "
-                               << clockThen;
+    ++scenesReached;
   }
   EXPECT_GE(scenesReached, 1);
 }

@@ -1,14 +1,12 @@
 #include "game/enemies/enemy_coins.h"
 
-#include "engine/draw_position.h"
-#include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "engine/random.h"
 #include "engine/state/callable.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/small_enemies.h"
 #include "layouts/layout.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/coin_state.h"
 
@@ -31,14 +29,11 @@ void MoveCoin(CoinRecord& coin) {
 
 // The burst runs for two loops of ten frames and keeps falling with the coin.
 void DrawCoin(CoinRecord& coin, int picture) {
-  const int x = TruncateToPixel(coin.x);
-  const int y = TruncateToPixel(coin.y);
   if (coin.Collected == 0) {
-    oxDraw::Blt(x, y, picture, 0, 0, CoinSize, CoinSize);
+    DrawShot(coin.x, coin.y, 0, 0, picture, 0, 0, CoinSize, CoinSize);
     return;
   }
-  const int left = StripCellLeft(coin.BurstFrame, BurstCell);
-  oxDraw::Blt(x - 25, y - 25, ImgCoinbk1, left, 0, left + BurstCell, BurstCell);
+  DrawStripCell(coin.x, coin.y, -25, -25, ImgCoinbk1, coin.BurstFrame, BurstCell, BurstCell);
   coin.BurstFrame += 1;
   if (coin.BurstFrame > BurstFrames - 1) {
     coin.BurstFrame = 0;

@@ -2,15 +2,14 @@
 
 #include <iterator>
 
-#include "engine/draw_position.h"
-#include "engine/ox_draw.h"
 #include "engine/ox_sound.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
 
 // One piece of a cluster: the cell of frame f of `picture` drawn at
-// (x + dx + fx * f, y + dy + fy * f).
+// (X + dx + fx * f, Y + dy + fy * f).
 struct Piece {
   const int* picture;
   int cell;  // square cells of this size
@@ -33,10 +32,9 @@ const Piece Cluster3[] = {
 };
 
 template <std::size_t N>
-void DrawPieces(const Piece (&pieces)[N], int x, int y, int f) {
+void DrawPieces(const Piece (&pieces)[N], float x, float y, int f) {
   for (const Piece& p : pieces) {
-    const int left = p.cell * f;
-    oxDraw::Blt(x + p.dx + p.fx * f, y + p.dy + p.fy * f, *p.picture, left, 0, left + p.cell, p.cell);
+    DrawStripCell(x, y, p.dx + p.fx * f, p.dy + p.fy * f, *p.picture, f, p.cell, p.cell);
   }
 }
 
@@ -47,21 +45,19 @@ constexpr int FlameHeight = 70;
 
 }  // namespace
 
-void DrawEnemyBody(const EnemyBody& body, int x, int y, std::int32_t& engineFrame) {
+void DrawEnemyBody(const EnemyBody& body, float x, float y, std::int32_t& engineFrame) {
   if (body.flamePicture != nullptr) {
-    const int left = StripCellLeft(engineFrame, FlameWidth);
     for (int i = 0; i < body.flameCount; ++i) {
-      oxDraw::Blt(x + body.flameDx[i], y + body.flameDy[i], *body.flamePicture, left, 0, left + FlameWidth,
-                  FlameHeight);
+      DrawStripCell(x, y, body.flameDx[i], body.flameDy[i], *body.flamePicture, engineFrame, FlameWidth,
+                    FlameHeight);
     }
-    engineFrame += 1;
-    if (engineFrame > EngineFrames - 1) engineFrame = 0;
+    engineFrame = NextAnimationFrame(engineFrame, EngineFrames);
   }
-  oxDraw::Blt(x + body.dx, y + body.dy, *body.picture, 0, 0, body.w, body.h);
+  DrawShot(x, y, body.dx, body.dy, *body.picture, 0, 0, body.w, body.h);
 }
 
 // A frame outside the ten cells of the strips would draw nothing.
-void DrawExplosionCluster(int variant, int x, int y, int f) {
+void DrawExplosionCluster(int variant, float x, float y, int f) {
   if (f < 0 || f >= ExplosionFrames) return;
   switch (variant) {
     case 0:

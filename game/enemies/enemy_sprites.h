@@ -6,8 +6,9 @@
 // and, once destroyed, the explosion both kinds play: two cycles of ten
 // frames of one of four clusters, chosen by the record's Variant.
 
-// Flames are cells of a 20 x 70 strip, drawn at (x + dx, y + dy) before the
-// body; the body is the picture's top-left w x h at (x + dx, y + dy).
+// Flames are cells of a 20 x 70 strip, drawn at (X + dx, Y + dy) before the
+// body; the body is the picture's top-left w x h at (X + dx, Y + dy), where
+// X and Y are the enemy's position truncated to whole pixels.
 struct EnemyBody {
   const int* flamePicture;  // null: no flames
   int flameCount;
@@ -20,10 +21,10 @@ struct EnemyBody {
 
 // Draws the flames with the engine frame, advances it (0 after 19) when
 // there are flames, then draws the body.
-void DrawEnemyBody(const EnemyBody& body, int x, int y, std::int32_t& engineFrame);
+void DrawEnemyBody(const EnemyBody& body, float x, float y, std::int32_t& engineFrame);
 
 // Draws cluster `variant` at frame f around the enemy's top-left (x, y).
-void DrawExplosionCluster(int variant, int x, int y, int f);
+void DrawExplosionCluster(int variant, float x, float y, int f);
 
 // Sounds on frame 0 and moves to the next frame; true once both cycles are
 // over (after 20 calls from frame 0, cycle 0).

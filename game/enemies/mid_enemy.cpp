@@ -1,18 +1,14 @@
-#include <cmath>
-
-#include "engine/draw_position.h"
 #include "engine/ox_system.h"
 #include "engine/random.h"
 #include "game/enemies/enemy_sprites.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/mid_enemies.h"
 #include "layouts/layout.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
 
-constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
 constexpr float OneDegree = 0.017453292f;
 constexpr float EntrySpeed = 120.0f;
 
@@ -22,9 +18,6 @@ const EnemyBody MidEnemyBodies[] = {
     {&ImgZfire2, 2, {12, 48}, {-42, -42}, &ImgSzak5, 80, 80, 0, 0},
     {&ImgZfire2, 2, {12, 48}, {-42, -42}, &ImgSzak6, 80, 80, 0, 0},
 };
-
-float Sin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
-float Cos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
 
 }  // namespace
 
@@ -61,8 +54,8 @@ void MoveMidEnemy(int slot, int type, int, int) {
   const float c = e.Clock;
   if (0.0f <= c && c <= 30.0f) e.y = e.y + e.vy * dt;
   if (30.0f <= c && c <= 200.0f) {
-    e.x = e.x + Cos(e.Angle) * e.vx * dt;
-    e.y = e.y + Sin(e.Angle) * e.vy * dt;
+    e.x = e.x + CosF(e.Angle) * e.vx * dt;
+    e.y = e.y + SinF(e.Angle) * e.vy * dt;
     e.Angle = type == 1 ? e.Angle - OneDegree : e.Angle + OneDegree;
   }
   if (c >= 181.0f) e.Clock = 31.0f;
@@ -73,13 +66,11 @@ void MoveMidEnemy(int slot, int type, int, int) {
 void DrawMidEnemy(int slot, int kind) {
   if (!IsMidEnemySlot(slot)) return;
   MidEnemyRecord& e = MidEnemyPool[slot];
-  const int x = TruncateToPixel(e.x);
-  const int y = TruncateToPixel(e.y);
   if (e.Destroyed == 0) {
-    if (kind >= 1 && kind <= 3) DrawEnemyBody(MidEnemyBodies[kind - 1], x, y, e.EngineFrame);
+    if (kind >= 1 && kind <= 3) DrawEnemyBody(MidEnemyBodies[kind - 1], e.x, e.y, e.EngineFrame);
     return;
   }
-  if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, x, y, e.ExplosionFrame);
+  if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, e.x, e.y, e.ExplosionFrame);
   e.vx = 0.0f;
   e.vy = 0.0f;
   if (AdvanceExplosion(e.ExplosionFrame, e.ExplosionCycle)) {

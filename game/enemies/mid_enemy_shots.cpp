@@ -1,8 +1,7 @@
-#include "game/enemies/enemy_aim.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/mid_enemies.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/enemy_shots/enemy_shot_state.h"
-#include "projectiles/shared/ship_state.h"
 
 namespace {
 
@@ -37,7 +36,8 @@ void RunMidEnemyShotTimers(int slot) {
   }
 }
 
-// Record k of the slot flies (k - first) * 12 degrees - 12 degrees off the aim.
+// Record k of the slot flies (k - first) * 12 degrees - 12 degrees off the aim,
+// added to the finished heading (not turned inside it as a fan kind's offset).
 void FireMidEnemyFanShot(int slot, int k, int first) {
   if (!IsMidEnemySlot(slot) || k < 0 || k >= ShotsPerMidEnemy) return;
   FanShotRecord& shot = ShotsOf(slot)[k];
@@ -47,6 +47,6 @@ void FireMidEnemyFanShot(int slot, int k, int first) {
   shot.x = e.x + 20.0f;
   shot.y = e.y + 20.0f;
   shot.Speed = FanSpeed;
-  const float aim = HeadingToward(shot.x, shot.y, PlayerX + AimOffset, PlayerY + AimOffset);
+  const float aim = HeadingTowardsShip(shot.x, shot.y, AimOffset, 0.0f);
   shot.Angle = aim + static_cast<float>(k - first) * FanStep - FanStep;
 }

@@ -1,10 +1,8 @@
-#include "engine/draw_position.h"
-#include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "engine/random.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/mid_enemies.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
@@ -66,9 +64,6 @@ void DrawMidEnemySmoke(int slot) {
   for (int i = 0; i < SmokePerMidEnemy; ++i) {
     SmokeRecord& puff = smoke[i];
     if (puff.Active == 0) continue;
-    const int left = StripCellLeft(puff.Frame, PuffSize);
-    oxDraw::Blt(TruncateToPixel(puff.x), TruncateToPixel(puff.y), ImgZbak6b, left, 0, left + PuffSize, PuffSize);
-    puff.Frame += 1;
-    if (puff.Frame >= PuffFrames) puff.Frame = 0;
+    DrawAnimated(puff, 0, 0, ImgZbak6b, PuffSize, PuffSize, PuffFrames);
   }
 }

@@ -1,25 +1,17 @@
 #include "game/enemies/power_capsule.h"
 
-#include "engine/draw_position.h"
-#include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "engine/random.h"
 #include "engine/state/callable.h"
 #include "game/enemies/enemy_state.h"
 #include "game/weapons/weapon_state.h"
 #include "layouts/layout.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
 
 constexpr int CapsuleSize = 60;
-
-void ParkCapsule() {
-  PowerCapsule.Active = 0;
-  PowerCapsule.x = ParkX;
-  PowerCapsule.y = ParkY;
-}
 
 }  // namespace
 
@@ -34,20 +26,19 @@ void SpawnPowerCapsule() {
 
 void MovePowerCapsule() {
   if (PowerCapsule.Active != 0) PowerCapsule.y = PowerCapsule.y + PowerCapsule.vy * FrameDelta;
-  if (PowerCapsule.y > static_cast<float>(layout::H)) ParkCapsule();
+  ParkIfBelowScreen(PowerCapsule);
 }
 
 // A pickup takes effect one frame late, here, and powers the weapons again
 // even when they are already powered.
 void UpdatePowerCapsule() {
   if (PowerCapsule.Collected == 0) {
-    oxDraw::Blt(TruncateToPixel(PowerCapsule.x), TruncateToPixel(PowerCapsule.y), ImgSpower1, 0, 0, CapsuleSize,
-                CapsuleSize);
+    DrawShot(PowerCapsule.x, PowerCapsule.y, 0, 0, ImgSpower1, 0, 0, CapsuleSize, CapsuleSize);
     return;
   }
   SpecialWeaponOn = 1;
   ShotLevelUp = 1;
-  ParkCapsule();
+  Park(PowerCapsule);
   PowerCapsule.Collected = 0;
 }
 

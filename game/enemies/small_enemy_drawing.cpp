@@ -1,11 +1,10 @@
 #include <iterator>
 
-#include "engine/draw_position.h"
 #include "game/enemies/enemy_coins.h"
 #include "game/enemies/enemy_sprites.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/small_enemies.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
@@ -36,13 +35,11 @@ constexpr int SmallEnemyKinds = static_cast<int>(std::size(SmallEnemyBodies));
 void DrawSmallEnemy(int slot, int kind) {
   if (!IsSmallEnemySlot(slot)) return;
   SmallEnemyRecord& e = SmallEnemyPool[slot];
-  const int x = TruncateToPixel(e.x);
-  const int y = TruncateToPixel(e.y);
   if (e.Destroyed == 0) {
-    if (kind >= 0 && kind < SmallEnemyKinds) DrawEnemyBody(SmallEnemyBodies[kind], x, y, e.EngineFrame);
+    if (kind >= 0 && kind < SmallEnemyKinds) DrawEnemyBody(SmallEnemyBodies[kind], e.x, e.y, e.EngineFrame);
     return;
   }
-  if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, x, y, e.ExplosionFrame);
+  if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, e.x, e.y, e.ExplosionFrame);
   DropEnemyCoin(slot);
   e.vx = 0.0f;
   e.vy = 0.0f;
@@ -52,7 +49,6 @@ void DrawSmallEnemy(int slot, int kind) {
     e.Dead = 0;
     e.ExplosionFrame = 0;
     e.ExplosionCycle = 0;
-    e.x = ParkX;
-    e.y = ParkY;
+    Park(e);
   }
 }

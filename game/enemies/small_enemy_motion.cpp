@@ -1,4 +1,3 @@
-#include <cmath>
 #include <iterator>
 
 #include "engine/ox_system.h"
@@ -6,7 +5,7 @@
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/small_enemies.h"
 #include "layouts/layout.h"
-#include "projectiles/core/records.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/ship_state.h"
 
 namespace {
@@ -79,21 +78,18 @@ constexpr float OneDegree = 0.017453292f;
 constexpr float FullTurn = 6.2831855f;
 constexpr float CirclingSpeed = 170.0f;
 
-float Sin(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
-float Cos(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
-
 // Speed is written after the move, so the very first circling move of a
 // program run, with Speed still 0, stands still.
 void Circle(SmallEnemyRecord& e, bool clockwise, float dt) {
   if (clockwise) {
-    e.y = e.y + Sin(e.Angle) * e.Speed * dt;
-    e.x = e.x - Cos(e.Angle) * e.Speed * dt;
+    e.y = e.y + SinF(e.Angle) * e.Speed * dt;
+    e.x = e.x - CosF(e.Angle) * e.Speed * dt;
     e.Speed = CirclingSpeed;
     e.Angle = e.Angle + OneDegree;
     if (e.Angle >= FullTurn) e.Angle = OneDegree;
   } else {
-    e.y = e.y - Sin(e.Angle) * e.Speed * dt;
-    e.x = e.x + Cos(e.Angle) * e.Speed * dt;
+    e.y = e.y - SinF(e.Angle) * e.Speed * dt;
+    e.x = e.x + CosF(e.Angle) * e.Speed * dt;
     e.Speed = CirclingSpeed;
     e.Angle = e.Angle - OneDegree;
     if (e.Angle <= -FullTurn) e.Angle = -OneDegree;
@@ -173,8 +169,6 @@ void MoveSmallEnemy(int slot, int pattern, int w, int h) {
   if (e.Active == 1) Fly(e, pattern, FrameDelta);
   if (e.x + static_cast<float>(w) < 0.0f || e.x > static_cast<float>(layout::W) ||
       e.y + static_cast<float>(h) < 0.0f || e.y > static_cast<float>(h + layout::H)) {
-    e.Active = 0;
-    e.x = ParkX;
-    e.y = ParkY;
+    Park(e);
   }
 }

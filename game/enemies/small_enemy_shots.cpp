@@ -1,9 +1,8 @@
 #include "engine/random.h"
-#include "game/enemies/enemy_aim.h"
 #include "game/enemies/enemy_state.h"
 #include "game/enemies/small_enemies.h"
+#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/enemy_shots/enemy_shot_state.h"
-#include "projectiles/shared/ship_state.h"
 
 namespace {
 
@@ -24,7 +23,7 @@ void FireSmallEnemyAimedShot(int slot) {
   shot.x = e.x + 25.0f;
   shot.y = e.y + 50.0f;
   shot.Speed = static_cast<float>(NextRandom() % 50 + 130);
-  shot.Angle = HeadingToward(shot.x, shot.y, PlayerX + AimOffset, PlayerY + AimOffset);
+  shot.Angle = HeadingTowardsShip(shot.x, shot.y, AimOffset, 0.0f);
 }
 
 // Only idle records of the line are armed, but every record of the group gets
@@ -40,7 +39,7 @@ void FireSmallEnemyLineShot(int slot) {
       shot.Active = 1;
       shot.x = e.x + 25.0f;
       shot.y = e.y + 25.0f;
-      shot.Angle = HeadingToward(shot.x, shot.y, PlayerX + AimOffset, PlayerY + AimOffset);
+      shot.Angle = HeadingTowardsShip(shot.x, shot.y, AimOffset, 0.0f);
     }
     shot.Speed = LineSpeeds[j];
   }

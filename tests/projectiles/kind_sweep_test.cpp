@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "projectiles/core/kind_registry.h"
 #include "projectiles/core/shot_algorithms.h"
+#include "projectiles/shared/boss_state.h"
 #include "tests/projectiles/shot_fixture.h"
 
 namespace {
@@ -47,6 +49,18 @@ std::pair<float, float> PositionOf(const kinds::Kind& kind, const unsigned char*
   return {fx, fy};
 }
 
+// Fields besides x that a family's mover writes into idle records: a curving
+// chain whose tail is off the screen (as the parked one is) is made idle
+// again every frame, with its start angle, turn timer 0 and drifts 0.
+std::set<std::size_t> IdleRecordRewrites(const kinds::Kind& kind) {
+  std::set<std::size_t> offsets;
+  if (std::string(kind.family) == "CurvingChains") {
+    for (const char* name : {"Angle", "TurnTimer", "DriftX", "DriftY"})
+      offsets.insert(registry::FindField(*kind.pool.record, name)->offset);
+  }
+  return offsets;
+}
+
 class KindSweepTest : public ShotTest {};
 
 // A parked record stays idle and out of sight, whatever its mover does with
@@ -57,6 +71,7 @@ TEST_F(KindSweepTest, NoMoverMovesAParkedRecordIntoPlayOrHitsTheShipFromOne) {
     SCOPED_TRACE(kind->name);
     const registry::Field* x = registry::FindField(*kind->pool.record, "x");
     ASSERT_NE(x, nullptr);
+    const std::set<std::size_t> rewritten = IdleRecordRewrites(*kind);
     const auto* pool = static_cast<const unsigned char*>(kind->pool.address);
     const std::vector<unsigned char> parked(pool, pool + kind->pool.size);
     for (const auto& [shipX, shipY] : ShipPositions()) {
@@ -71,7 +86,7 @@ TEST_F(KindSweepTest, NoMoverMovesAParkedRecordIntoPlayOrHitsTheShipFromOne) {
       const unsigned char* now = pool + i * size;
       const unsigned char* before = parked.data() + i * size;
       for (std::size_t b = 0; b < size; b += 4) {
-        if (b == x->offset) continue;
+        if (b == x->offset || rewritten.count(b) != 0) continue;
         ASSERT_EQ(std::memcmp(now + b, before + b, 4), 0) << "record " << i << ", bytes " << b;
       }
       const auto [rx, ry] = PositionOf(*kind, now);
@@ -110,6 +125,60 @@ TEST_F(KindSweepTest, ManyFramesOfEveryKindKeepEveryPoolIdle) {
       EXPECT_EQ(flag, 0) << kind->name << "[" << i << "]";
     }
   }
+}
+
+// The families whose spawners fire on their own call count, from wherever the
+// bosses stand: each fires within ten calls, puts its shots on the screen,
+// and with the spawner quiet every shot leaves and the pool goes idle again.
+const char* const SelfTimedFamilies[] = {"CurvingStreams", "CurvingChains", "RotatingStreams"};
+
+int ActiveRecords(const kinds::Kind& kind) {
+  const registry::Field* active = registry::FindField(*kind.pool.record, "Active");
+  int count = 0;
+  for (int i = 0; i < kind.pool.count; ++i) {
+    std::int32_t flag;
+    std::memcpy(&flag, static_cast<const unsigned char*>(kind.pool.address) + i * kind.pool.record->size +
+                           active->offset,
+                sizeof flag);
+    count += flag != 0;
+  }
+  return count;
+}
+
+TEST_F(KindSweepTest, SelfTimedKindsFireOnScreenAndTheirShotsAllLeave) {
+  int swept = 0;
+  for (const kinds::Kind* kind : AllKinds()) {
+    bool selfTimed = false;
+    for (const char* family : SelfTimedFamilies) selfTimed = selfTimed || std::string(kind->family) == family;
+    if (!selfTimed || kind->spawn == nullptr) continue;
+    SCOPED_TRACE(kind->name);
+    ++swept;
+    ResetObjectPools();
+    for (BossRecord* boss : {&Boss1, &Boss2, &Boss3}) {
+      boss->x = static_cast<float>(layout::X0) - 40.0f;
+      boss->y = 20.0f;
+    }
+    int calls = 0;
+    while (ActiveRecords(*kind) == 0 && calls < 10) {
+      kind->spawn();
+      ++calls;
+    }
+    ASSERT_GT(ActiveRecords(*kind), 0) << "nothing fired in " << calls << " calls";
+    oxDraw::ClearScreen();
+    kind->draw();
+    EXPECT_GT(InkOnScreen().pixels, 0);
+    int frames = 0;
+    while (ActiveRecords(*kind) != 0 && frames < 1200) {
+      kind->move();
+      kind->draw();
+      ++frames;
+    }
+    EXPECT_EQ(ActiveRecords(*kind), 0) << "still in flight after " << frames << " frames";
+    oxDraw::ClearScreen();
+    kind->draw();
+    EXPECT_EQ(InkOnScreen().pixels, 0);
+  }
+  EXPECT_EQ(swept, 18);
 }
 
 }  // namespace

@@ -168,19 +168,32 @@ TEST_F(CurvingChainTest, ATimerThatStepsOverSeventeenDoesNotTurn) {
 }
 
 // The turn is counted in frames and the turning time is fixed: at 60 frames
-// a second a pi/140 chain swings through about 65 degrees, at 30 through
-// half that.
+// a second a pi/140 chain swings through about 65 degrees and a pi/160 one
+// through about 57, the A-type kinds the other way round; at 30 frames a
+// second the swing is half as wide.
 TEST_F(CurvingChainTest, TheSwingFollowsTheFrameRate) {
-  for (const auto& [fps, degrees] : {std::pair{60, 65.6}, std::pair{30, 32.1}}) {
-    SCOPED_TRACE(fps);
+  struct Case {
+    const char* name;
+    int fps;
+    double degrees;
+  };
+  const Case cases[] = {{"CurvingChain2A", 60, -65.6}, {"CurvingChain2B", 60, 65.6}, {"CurvingChain3A", 60, -65.6},
+                        {"CurvingChain3B", 60, 65.6},  {"CurvingChain3C", 60, -57.4}, {"CurvingChain3D", 60, 57.4},
+                        {"CurvingChain3A", 30, -32.1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.fps);
     ResetObjectPools();
-    PlaceBosses();
-    FrameDelta = 1.0f / static_cast<float>(fps);
-    const Chain chain("CurvingChain3A");
+    Boss2.x = static_cast<float>(layout::X0) - 60.0f;  // every chain a second's flight from the sides
+    Boss3.x = static_cast<float>(layout::X0) - 30.0f;
+    Boss2.y = Boss3.y = 40.0f;
+    FrameDelta = 1.0f / static_cast<float>(c.fps);
+    const Chain chain(c.name);
     chain.Spawn();
     const float start = chain[0].Angle;
-    for (int frame = 0; frame < fps * 2 && chain.ActiveCount() == Length; ++frame) chain.Move();
-    EXPECT_NEAR((start - chain[0].Angle) * 180.0 / PiD, degrees, 1.3);
+    for (int frame = 0; frame < c.fps; ++frame) chain.Move();
+    ASSERT_EQ(chain.ActiveCount(), Length);
+    EXPECT_NEAR((chain[0].Angle - start) * 180.0 / PiD, c.degrees, 1.3);
   }
 }
 
@@ -210,28 +223,43 @@ TEST_F(CurvingChainTest, TheDriftIsAppliedFromTheSecondFrame) {
   }
 }
 
-// 3A and 3B leave one point as mirror images: the same height at every
-// frame, and as far to the left as the other is to the right.
-TEST_F(CurvingChainTest, ThePairFromOnePointOpensIntoASymmetricV) {
+// Each pair opens into a symmetric V about the middle of its two spawn
+// points (3A and 3B leave the same point): the same height at every frame,
+// as far to the left as the other is to the right, and gone in the same
+// frame when the V is centred on the screen box.
+TEST_F(CurvingChainTest, EachPairOpensIntoASymmetricV) {
   FrameDelta = 1.0f / 60.0f;
-  const Chain left("CurvingChain3A"), right("CurvingChain3B");
-  left.Spawn();
-  right.Spawn();
-  const float axis = left[0].x;
-  int frames = 0;
-  while (left.ActiveCount() != 0 && frames < 600) {
-    left.Move();
-    right.Move();
-    ++frames;
-    for (int i = 0; i < Length; ++i) {
-      ASSERT_EQ(left[i].Active, right[i].Active) << "frame " << frames;
-      ASSERT_EQ(left[i].y, right[i].y) << "frame " << frames << ", record " << i;
-      ASSERT_NEAR(axis - left[i].x, right[i].x - axis, 2e-3) << "frame " << frames << ", record " << i;
+  const std::pair<const char*, const char*> pairs[] = {
+      {"CurvingChain2A", "CurvingChain2B"}, {"CurvingChain3A", "CurvingChain3B"}, {"CurvingChain3C", "CurvingChain3D"}};
+  for (const auto& [leftName, rightName] : pairs) {
+    SCOPED_TRACE(leftName);
+    const Chain left(leftName), right(rightName);
+    left.Spawn();
+    right.Spawn();
+    // The boss moved so that the axis halves the screen box (-30 to W).
+    const float shift = static_cast<float>(layout::W - 30) / 2.0f - (left[0].x + right[0].x) / 2.0f;
+    Boss2.x = Boss2.x + shift;
+    Boss3.x = Boss3.x + shift;
+    for (int i = 0; i < Length; ++i) left[i].Active = right[i].Active = 0;
+    left.Spawn();
+    right.Spawn();
+    const float axis = (left[0].x + right[0].x) / 2.0f;
+    ASSERT_EQ(axis, static_cast<float>(layout::W - 30) / 2.0f);
+    int frames = 0;
+    while (left.ActiveCount() != 0 && frames < 600) {
+      left.Move();
+      right.Move();
+      ++frames;
+      for (int i = 0; i < Length; ++i) {
+        ASSERT_EQ(left[i].Active, right[i].Active) << "frame " << frames;
+        ASSERT_EQ(left[i].y, right[i].y) << "frame " << frames << ", record " << i;
+        ASSERT_NEAR(axis - left[i].x, right[i].x - axis, 1e-2) << "frame " << frames << ", record " << i;
+      }
     }
+    EXPECT_EQ(left.ActiveCount(), 0);
+    EXPECT_EQ(right.ActiveCount(), 0);
+    EXPECT_GT(frames, 60);
   }
-  EXPECT_EQ(left.ActiveCount(), 0);
-  EXPECT_EQ(right.ActiveCount(), 0);
-  EXPECT_GT(frames, 60);
 }
 
 // The tail decides: while record 0 lies in the box (-30 to W, -30 to H, the
@@ -375,8 +403,9 @@ TEST_F(CurvingChainTest, TheBodyAndTheHeadAreDrawnWithTheirOwnSprites) {
     int* bodySprite;
     int* headSprite;
   };
-  const Case cases[] = {{"CurvingChain3C", &ImgVal3017a, &ImgVal3015a},
-                        {"CurvingChain3D", &ImgVal3018a, &ImgVal3016a}};
+  const Case cases[] = {{"CurvingChain2A", &ImgVal3017a, &ImgVal3015a}, {"CurvingChain2B", &ImgVal3018a, &ImgVal3016a},
+                        {"CurvingChain3A", &ImgVal3017a, &ImgVal3015a}, {"CurvingChain3B", &ImgVal3018a, &ImgVal3016a},
+                        {"CurvingChain3C", &ImgVal3017a, &ImgVal3015a}, {"CurvingChain3D", &ImgVal3018a, &ImgVal3016a}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ImgVal3015a = ImgVal3016a = ImgVal3017a = ImgVal3018a = DrawTest::MakeObject(30, 30, 0x404040);

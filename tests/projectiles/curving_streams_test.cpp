@@ -216,6 +216,39 @@ TEST_F(CurvingStreamTest, EachRightHandKindIsItsPartnersMirrorImage) {
   }
 }
 
+// At 60 frames a second a 20-per-second ray spends about 9 frames in the
+// first window, some 54 pixels sideways, and then stands still for two or
+// three frames in each gap between windows.
+TEST_F(CurvingStreamTest, AtSixtyFramesTheFirstLegIsAboutNineFramesAndEachGapTwoOrThree) {
+  FrameDelta = 1.0f / 60.0f;
+  const Stream s("CurvingStream3A");
+  s.Arm(1);
+  const RayShotRecord& r = s.pool[1];
+  std::vector<std::pair<int, int>> steps;
+  while (r.PathTimer < 22.0f) {
+    const int x = r.x, y = r.y;
+    s.Move();
+    steps.emplace_back(r.x - x, r.y - y);
+  }
+  std::size_t first = 0;
+  while (first < steps.size() && steps[first] == std::pair{-6, 0}) ++first;
+  EXPECT_GE(first, 8u);
+  EXPECT_LE(first, 9u);
+  int still = 0, gaps = 0;
+  for (std::size_t i = first; i <= steps.size(); ++i) {
+    if (i < steps.size() && steps[i] == std::pair{0, 0}) {
+      ++still;
+      continue;
+    }
+    if (still == 0) continue;
+    ++gaps;
+    EXPECT_GE(still, 2) << "gap " << gaps;
+    EXPECT_LE(still, 3) << "gap " << gaps;
+    still = 0;
+  }
+  EXPECT_EQ(gaps, 7) << "between the eight windows up to 22";
+}
+
 // At 0.025 s a frame the timer goes up by halves: at 3.5 it lies between the
 // first two windows and the ray stands still for that frame.
 TEST_F(CurvingStreamTest, ARayStandsStillWhileItsTimerIsBetweenTwoWindows) {

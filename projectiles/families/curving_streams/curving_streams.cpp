@@ -1,6 +1,7 @@
 #include "projectiles/families/curving_streams/curving_streams.h"
 
 #include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "projectiles/core/shot_algorithms.h"
@@ -41,9 +42,21 @@ struct StepWindow {
   int dx;
 };
 constexpr StepWindow StepTable[] = {
-    {0, 3, 0, -6},   {4, 6, 3, -6},   {7, 9, 6, -6},   {10, 12, 6, -3}, {13, 15, 6, 0},
-    {16, 18, 6, 1},  {19, 21, 6, 2},  {22, 24, 6, 3},  {25, 27, 6, 4},  {28, 30, 6, 5},
-    {31, 33, 6, 6},  {34, 36, 6, 7},  {37, 39, 6, 8},  {40, 280, 6, 10},
+//   t window   dy  dx
+    {0,  3,     0,  -6},
+    {4,  6,     3,  -6},
+    {7,  9,     6,  -6},
+    {10, 12,    6,  -3},
+    {13, 15,    6,   0},
+    {16, 18,    6,   1},
+    {19, 21,    6,   2},
+    {22, 24,    6,   3},
+    {25, 27,    6,   4},
+    {28, 30,    6,   5},
+    {31, 33,    6,   6},
+    {34, 36,    6,   7},
+    {37, 39,    6,   8},
+    {40, 280,   6,  10},
 };
 
 template <const CurvingStreamTraits& K>

@@ -10,6 +10,7 @@
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
 #include "tests/projectiles/shot_fixture.h"
+#include "tests/support/blit_recorder.h"
 
 namespace {
 
@@ -352,6 +353,40 @@ TEST_F(CurvingStreamTest, OnlyActiveRaysAreDrawn) {
   EXPECT_EQ(ink.right, layout::X0 + 250);
   EXPECT_EQ(ink.bottom, 350);
   EXPECT_EQ(ink.pixels, 2500);
+}
+
+// Each pair of kinds shares its ray sprite: the small ray for A and B, the
+// middle one for C and D, the big one for E and F, one whole cell from the
+// sprite's corner at the record's position, keyed.
+TEST_F(CurvingStreamTest, EachPairDrawsItsRaySpriteAtTheRecord) {
+  struct Case {
+    const char* name;
+    const int* sprite;
+    int cell;
+  };
+  const Case cases[] = {{"CurvingStream3A", &ImgRay4, 30}, {"CurvingStream3B", &ImgRay4, 30},
+                        {"CurvingStream3C", &ImgRay5, 40}, {"CurvingStream3D", &ImgRay5, 40},
+                        {"CurvingStream3E", &ImgRay6, 50}, {"CurvingStream3F", &ImgRay6, 50}};
+  ASSERT_NE(ImgRay4, ImgRay5);
+  ASSERT_NE(ImgRay5, ImgRay6);
+  ASSERT_NE(ImgRay4, ImgRay6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Stream s(c.name);
+    s.pool[17] = {-13, layout::H, 3.0f, 1};
+    BlitRecorder blits;
+    s.Draw();
+    const std::vector<BlitCall> calls = blits.Calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].kind, BlitKind::Keyed);
+    EXPECT_EQ(calls[0].object, *c.sprite);
+    EXPECT_EQ(calls[0].x, -13);
+    EXPECT_EQ(calls[0].y, layout::H);
+    EXPECT_EQ(calls[0].left, 0);
+    EXPECT_EQ(calls[0].top, 0);
+    EXPECT_EQ(calls[0].right, c.cell);
+    EXPECT_EQ(calls[0].bottom, c.cell);
+  }
 }
 
 }  // namespace

@@ -113,6 +113,7 @@ TEST_F(RotatingStreamTest, TheClockFiresEveryTenthCallAndWrapsToKeepTheSpacing) 
     SCOPED_TRACE(name);
     ResetObjectPools();
     const Stream s(name);
+    const bool reverse = s.kind->name[15] == 'G' || s.kind->name[15] == 'I' || s.kind->name[15] == 'L';
     int lastFiredAt = 0;
     int fired = 0;
     for (int call = 1; call <= 1100; ++call) {
@@ -122,6 +123,8 @@ TEST_F(RotatingStreamTest, TheClockFiresEveryTenthCallAndWrapsToKeepTheSpacing) 
       if (active.empty()) continue;
       ASSERT_EQ(active, std::vector<int>{fired % 35}) << "call " << call << " fires the next record in turn";
       ASSERT_EQ(call - lastFiredAt, 10) << "call " << call;
+      const int k = fired % 35;
+      ASSERT_NEAR(s[k].Angle, (reverse ? -k : k) * PiD / 18.0, 1e-5) << "call " << call << ", the same heading every cycle";
       s[active[0]].Active = 0;  // gone before its next turn
       lastFiredAt = call;
       ++fired;

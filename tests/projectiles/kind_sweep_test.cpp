@@ -212,7 +212,7 @@ TEST_F(KindSweepTest, AThousandFramesOfEveryMoverAndDrawerKeepEveryParkedRecordO
 }
 
 // Every spawner, from a reset with the bosses on the field, arms something
-// within its family's reach of its boss and the drawer shows it; three hundred
+// within its family's reach of its boss and the drawer shows it; a thousand
 // more frames of firing, moving and drawing at a wandering ship, and then,
 // with the spawner quiet, every shot leaves the screen and goes idle, and
 // nothing of the pool shows.
@@ -249,7 +249,7 @@ TEST_F(KindSweepTest, EverySpawnerFiresAtItsBossAndEveryShotItFiresLeaves) {
     kind->draw();
     EXPECT_GT(InkOnScreen().pixels, 0);
 
-    for (int frame = 0; frame < 300; ++frame) {
+    for (int frame = 0; frame < 1000; ++frame) {
       MoveShip(frame);
       kind->spawn();
       kind->move();

@@ -18,6 +18,12 @@
 inline constexpr float Pi = static_cast<float>(3.14159265358979323846);
 inline constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
 
+// The kinds give their angle offsets in whole degrees; one conversion in
+// double, rounded to float once (18 degrees is pi/10 to the last bit).
+inline constexpr float Radians(double degrees) {
+  return static_cast<float>(degrees * (3.14159265358979323846 / 180.0));
+}
+
 inline float SinF(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
 inline float CosF(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
 inline float AtanF(float value) { return static_cast<float>(std::atan(static_cast<double>(value))); }

@@ -1,8 +1,20 @@
 #include "projectiles/families/aimed_fans/aimed_fans.h"
 
 #include "projectiles/core/shot_algorithms.h"
+#include "projectiles/shared/asset_handles.h"
+#include "projectiles/shared/boss_state.h"
 
 namespace {
+
+constexpr int FanGroups = 5;
+
+// The size class fixes the retire margin and the player box.
+struct SizeClass {
+  float margin;
+  HitBox box;
+};
+constexpr SizeClass Size20{20.0f, {10.0f, 30.0f, 20.0f, 30.0f}};
+constexpr SizeClass Size40{40.0f, {-10.0f, 30.0f, 0.0f, 30.0f}};
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
@@ -10,6 +22,19 @@ template <typename Record>
 struct AimedFanTraits {
   Record* pool;
   int count;
+  const BossRecord* boss;
+  int n;
+  int period;
+  int fire[FanGroups];
+  float c;
+  float g;
+  float d;
+  float aim;
+  float speed;
+  const int* sprite;
+  int cell;
+  int frames;  // 0: a still shot
+  SizeClass size;
 };
 
 #define AIMED_FAN(kind, record, count, clock, roles, stage, ...) \
@@ -17,19 +42,64 @@ struct AimedFanTraits {
 #include "projectiles/families/aimed_fans/aimed_fan_kinds.inc"
 #undef AIMED_FAN
 
-// The family's algorithm goes here, written once as these templates over a
-// kind's row, with the shared rules of projectiles/core/shot_algorithms.h.
+// Record index of group k's first shot and the shot's place in its fan
+// decide the heading: 12 degrees apart, centred on the aim.
 template <const auto& K>
-void SpawnAimedFan() {}
+void ArmAimedFan(int index, int groupFirst) {
+  if (index < 0 || index >= K.count) return;
+  auto& r = K.pool[index];
+  if (r.Active != 0) return;
+  r.x = (K.boss->x + K.c) + K.g;
+  r.y = K.boss->y + K.d;
+  const double place = static_cast<double>(index) - static_cast<double>(groupFirst);
+  r.Angle = HeadingTowardsShip(r.x, r.y, K.aim, Radians(place * 12.0 - (K.n - 1) * 6.0));
+  r.Speed = K.speed;
+  r.Active = 1;
+}
+
+// The counters of a pool always move together, so a group fires as a whole
+// on the call whose count equals its fire value. A counter never reaches
+// the period: it goes from P - 1 to 0.
+template <const auto& K>
+void SpawnAimedFan() {
+  static_assert(K.count == FanGroups * K.n, "five groups of n");
+  for (int i = 0; i < K.count; ++i) {
+    auto& r = K.pool[i];
+    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
+  }
+  for (int k = 0; k < FanGroups; ++k) {
+    const int first = k * K.n;
+    for (int i = first; i < first + K.n; ++i) {
+      if (K.pool[i].FireCounter == K.fire[k]) ArmAimedFan<K>(i, first);
+    }
+  }
+}
+
+// Idle records are not touched; a shot keeps its heading and speed until it
+// leaves the screen box.
+template <const auto& K>
+void MoveAimedFan() {
+  ShipTarget ship;
+  for (int i = 0; i < K.count; ++i) {
+    auto& r = K.pool[i];
+    if (r.Active == 0) continue;
+    MoveAlongHeading(r);
+    ParkIfOutside(r, K.size.margin);
+    ship.Hit(r.x, r.y, K.size.box);
+  }
+}
 
 template <const auto& K>
-void ArmAimedFan(int, int) {}
-
-template <const auto& K>
-void MoveAimedFan() {}
-
-template <const auto& K>
-void DrawAimedFan() {}
+void DrawAimedFan() {
+  for (int i = 0; i < K.count; ++i) {
+    auto& r = K.pool[i];
+    if constexpr (K.frames == 0) {
+      DrawShot(r.x, r.y, 0, 0, *K.sprite, 0, 0, K.cell, K.cell);
+    } else {
+      DrawAnimated(r, 0, 0, *K.sprite, K.cell, K.cell, K.frames);
+    }
+  }
+}
 
 }  // namespace
 

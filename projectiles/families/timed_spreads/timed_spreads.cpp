@@ -1,14 +1,84 @@
 #include "projectiles/families/timed_spreads/timed_spreads.h"
 
+#include <initializer_list>
+
 #include "projectiles/core/shot_algorithms.h"
+#include "projectiles/shared/asset_handles.h"
+#include "projectiles/shared/boss_state.h"
 
 namespace {
+
+// How a group stands when it fires; the kinds no script arms have none.
+enum class Formation { NotArmed, ArcOf7, ArcOf5, Pair, VOf5 };
+
+constexpr int GroupSize(Formation formation) {
+  switch (formation) {
+    case Formation::ArcOf7: return 7;
+    case Formation::ArcOf5: return 5;
+    case Formation::Pair: return 2;
+    case Formation::VOf5: return 5;
+    case Formation::NotArmed: break;
+  }
+  return 0;
+}
+
+// One value per group or per member, as many as the row lists.
+template <typename T, int Max>
+struct Values {
+  int size = 0;
+  T at[Max] = {};
+  constexpr Values() = default;
+  constexpr Values(std::initializer_list<T> values) {
+    for (T v : values) at[size++] = v;
+  }
+};
+
+enum class Style { Still, MemberCell, PairCells, Animated };
+
+// Where a record's picture comes from: one fixed rectangle, the 40-pixel cell
+// of its member index, the cell of its place in a pair, or the 24 cells of
+// 20 x 20 of the animated strip.
+struct Source {
+  Style style;
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+constexpr Source Still(int left, int top, int right, int bottom) { return {Style::Still, left, top, right, bottom}; }
+constexpr Source MemberCell{Style::MemberCell};
+constexpr Source PairCells{Style::PairCells};
+constexpr Source Animated{Style::Animated};
+
+constexpr int MemberCellSize = 40;
+constexpr Source PairFirstCell = Still(80, 0, 120, 40);
+constexpr Source PairSecondCell = Still(160, 0, 200, 40);
+constexpr int AnimatedCellSize = 20;
+constexpr int AnimatedFrames = 24;
+
+constexpr Formation NotArmed = Formation::NotArmed;
+constexpr Formation ArcOf7 = Formation::ArcOf7;
+constexpr Formation ArcOf5 = Formation::ArcOf5;
+constexpr Formation Pair = Formation::Pair;
+constexpr Formation VOf5 = Formation::VOf5;
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
 struct TimedSpreadTraits {
   FallingShotRecord* pool;
   int count;
+  BossRecord* boss;
+  Formation formation;
+  int period;
+  Values<int, 10> fireValues;
+  Values<float, 5> emitterX;
+  Values<float, 7> emitterY;
+  float fall;
+  Values<float, 7> sideways;
+  float drift;
+  HitBox box;
+  const int* image;
+  Source source;
 };
 
 #define TIMED_SPREAD(kind, record, count, clock, roles, stage, ...) \
@@ -16,19 +86,128 @@ struct TimedSpreadTraits {
 #include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
 #undef TIMED_SPREAD
 
-// The family's algorithm goes here, written once as these templates over a
-// kind's row, with the shared rules of projectiles/core/shot_algorithms.h.
-template <const TimedSpreadTraits& K>
-void SpawnTimedSpread() {}
+// A row whose columns do not fit its formation is a slip of transcription.
+constexpr bool RowFits(const TimedSpreadTraits& k) {
+  const int n = GroupSize(k.formation);
+  if (k.sideways.size != 0 && k.count % k.sideways.size != 0) return false;
+  if (k.formation == Formation::NotArmed) {
+    return k.fireValues.size == 0 && k.source.style != Style::MemberCell &&
+           k.source.style != Style::PairCells;
+  }
+  const bool pair = k.formation == Formation::Pair;
+  const bool arc = k.formation == Formation::ArcOf7 || k.formation == Formation::ArcOf5;
+  return k.period > 0 && k.fireValues.size * n == k.count &&
+         k.emitterX.size == (pair ? 2 : arc ? 1 : n) && k.emitterY.size == (pair ? 1 : n) &&
+         (k.sideways.size == 0 || k.sideways.size == n);
+}
+#define TIMED_SPREAD(kind, ...) static_assert(RowFits(kind), #kind);
+#include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
+#undef TIMED_SPREAD
 
 template <const TimedSpreadTraits& K>
-void ArmTimedSpread(int, int) {}
+void ArmTimedSpread(int index, int groupFirst);
 
+// The counters of a pool are the kind's cycle: every one advances on every
+// call, and a value at or past the period comes back as 0 (so a fire value of
+// P or more is never met). Written so that no counter value can overflow.
 template <const TimedSpreadTraits& K>
-void MoveTimedSpread() {}
+void SpawnTimedSpread() {
+  for (int i = 0; i < K.count; ++i) {
+    FallingShotRecord& r = K.pool[i];
+    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
+  }
+  constexpr int n = GroupSize(K.formation);
+  for (int k = 0; k < K.fireValues.size; ++k) {
+    const int first = k * n;
+    for (int i = first; i < first + n; ++i) {
+      if (K.pool[i].FireCounter == K.fireValues.at[k]) ArmTimedSpread<K>(i, first);
+    }
+  }
+}
 
+// Only record `index` is made active, but the formation's other writes reach
+// its group-mates whatever their state: a mate still in flight jumps back to
+// its row (arcs), its column (pairs) or its place (V). Indices that would
+// reach outside the pool are refused.
 template <const TimedSpreadTraits& K>
-void DrawTimedSpread() {}
+void ArmTimedSpread(int index, int groupFirst) {
+  constexpr int n = GroupSize(K.formation);
+  if (index < 0 || index >= K.count || groupFirst < 0 || groupFirst > K.count - n) return;
+  FallingShotRecord& r = K.pool[index];
+  if (r.Active != 0) return;
+  r.Active = 1;
+  FallingShotRecord* group = K.pool + groupFirst;
+  const float bossX = K.boss->x;
+  const float bossY = K.boss->y;
+  if constexpr (K.formation == Formation::Pair) {
+    group[0].x = bossX + K.emitterX.at[0];
+    group[1].x = bossX + K.emitterX.at[1];
+    r.y = bossY + K.emitterY.at[0];
+  } else if constexpr (K.formation == Formation::VOf5) {
+    for (int j = 0; j < n; ++j) {
+      group[j].x = bossX + K.emitterX.at[j];
+      group[j].y = bossY + K.emitterY.at[j];
+    }
+  } else {
+    r.x = bossX + K.emitterX.at[0];
+    for (int j = 0; j < n; ++j) group[j].y = bossY + K.emitterY.at[j];
+  }
+}
+
+// First every record of the pool, idle ones too, moves sideways at its
+// member's speed; then the active ones drift, fall, retire below the screen
+// and are tested against the ship.
+template <const TimedSpreadTraits& K>
+void MoveTimedSpread() {
+  ShipTarget ship;
+  if constexpr (K.sideways.size > 0) {
+    constexpr int n = K.sideways.size;
+    for (int first = 0; first < K.count; first += n) {
+      for (int j = 0; j < n; ++j) {
+        FallingShotRecord& r = K.pool[first + j];
+        r.x = r.x + K.sideways.at[j] * FrameDelta;
+      }
+    }
+  }
+  for (int i = 0; i < K.count; ++i) {
+    FallingShotRecord& r = K.pool[i];
+    if (r.Active == 0) continue;
+    if constexpr (K.drift != 0.0f) r.x = r.x + K.drift * FrameDelta;
+    r.y = r.y + K.fall * FrameDelta;
+    ParkIfBelowScreen(r);
+    ship.Hit(r.x, r.y, K.box);
+  }
+}
+
+void DrawStill(const FallingShotRecord& r, int image, const Source& s) {
+  DrawShot(r.x, r.y, 0, 0, image, s.left, s.top, s.right, s.bottom);
+}
+
+// Every record, parked ones included: the clipping hides them.
+template <const TimedSpreadTraits& K>
+void DrawTimedSpread() {
+  const int image = *K.image;
+  if constexpr (K.source.style == Style::MemberCell) {
+    constexpr int n = GroupSize(K.formation);
+    for (int first = 0; first < K.count; first += n) {
+      for (int j = 0; j < n; ++j) {
+        const FallingShotRecord& r = K.pool[first + j];
+        DrawStripCell(r.x, r.y, 0, 0, image, j, MemberCellSize, MemberCellSize);
+      }
+    }
+  } else if constexpr (K.source.style == Style::PairCells) {
+    for (int first = 0; first < K.count; first += 2) {
+      DrawStill(K.pool[first], image, PairFirstCell);
+      DrawStill(K.pool[first + 1], image, PairSecondCell);
+    }
+  } else if constexpr (K.source.style == Style::Animated) {
+    for (int i = 0; i < K.count; ++i) {
+      DrawAnimated(K.pool[i], 0, 0, image, AnimatedCellSize, AnimatedCellSize, AnimatedFrames);
+    }
+  } else {
+    for (int i = 0; i < K.count; ++i) DrawStill(K.pool[i], image, K.source);
+  }
+}
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "game/backgrounds/starfield.h"
+#include "game/ending/ending_scene.h"
 #include "game/ending/ranking.h"
 #include "game/ending/score_panel.h"
 #include "game/ending/text_line.h"
@@ -69,17 +70,9 @@ void Info(const std::string& what) {
   std::fflush(stdout);
 }
 
-// Seven lines as long as credits are, Japanese and not.
-const char* const Lines[] = {
-    "QUOLT VIRN  SF SHOOTING GAME",
-    "企画・プログラム  quoltvirn の開発者",
-    "グラフィック  自動生成の絵",
-    "音楽  自作の二曲",
-    "テスト  ヘッドレスの仲間たち",
-    "Thank you for playing!",
-    "またお会いしましょう",
-};
-constexpr int LineCount = 7;
+// The ending's own credits.
+const char* const* const Lines = CreditLines;
+constexpr int LineCount = CreditLineCount;
 
 plat::TextStyle CreditsStyle() {
   plat::TextStyle style;

@@ -1,14 +1,38 @@
 #include "projectiles/families/curving_chains/curving_chains.h"
 
 #include "projectiles/core/shot_algorithms.h"
+#include "projectiles/shared/asset_handles.h"
+#include "projectiles/shared/boss_state.h"
 
 namespace {
+
+// An A-type kind is its B-type partner's mirror image: it flies against its
+// heading and takes its sideways drift off x instead of adding it.
+enum class ChainMotion { AlongHeading, AgainstHeading };
+enum class ChainDrift { Added, Subtracted };
+constexpr ChainMotion AlongHeading = ChainMotion::AlongHeading;
+constexpr ChainMotion AgainstHeading = ChainMotion::AgainstHeading;
+constexpr ChainDrift DriftAdded = ChainDrift::Added;
+constexpr ChainDrift DriftSubtracted = ChainDrift::Subtracted;
+
+// pi / n worked out in double and rounded to float.
+constexpr float PiOver(int n) { return static_cast<float>(3.14159265358979323846 / n); }
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
 struct CurvingChainTraits {
   ChainShotRecord* pool;
   int count;
+  const BossRecord* boss;
+  float spawnX;  // boss x + spawnX + sideX, in that order
+  float sideX;
+  float spawnY;
+  float startAngle;
+  ChainMotion motion;
+  float turn;  // per frame, while the turn timer is at most 17
+  ChainDrift drift;
+  const int* body;
+  const int* head;
 };
 
 #define CURVING_CHAIN(kind, record, count, clock, roles, stage, ...) \
@@ -16,16 +40,95 @@ struct CurvingChainTraits {
 #include "projectiles/families/curving_chains/curving_chain_kinds.inc"
 #undef CURVING_CHAIN
 
-// The family's algorithm goes here, written once as these templates over a
-// kind's row, with the shared rules of projectiles/core/shot_algorithms.h.
-template <const CurvingChainTraits& K>
-void SpawnCurvingChain() {}
+// Record 0 is the slowest, the tail; record 6, the fastest, is the head.
+constexpr int ChainLength = 7;
+constexpr int Head = ChainLength - 1;
+constexpr float ChainSpeeds[ChainLength] = {163, 171, 178, 184, 188, 191, 193};
+constexpr float DriftRate(int i) { return static_cast<float>(16 - 7 * i); }
+
+constexpr float TurnTimerRate = 20.0f;
+constexpr float LastTurn = 17.0f;
+constexpr float TurnTimerPinned = 18.0f;
+constexpr float Margin = 30.0f;
+constexpr HitBox Box{0.0f, 30.0f, 10.0f, 30.0f};
+constexpr int Cell = 30;
 
 template <const CurvingChainTraits& K>
-void MoveCurvingChain() {}
+void MakeIdle(ChainShotRecord& r) {
+  r.Active = 0;
+  r.TurnTimer = 0.0f;
+  r.Angle = K.startAngle;
+  r.DriftX = 0.0f;
+  r.DriftY = 0.0f;
+}
 
+// Arms every idle record at the boss as it stands now; a call that arms any
+// record gives all seven their speeds again.
 template <const CurvingChainTraits& K>
-void DrawCurvingChain() {}
+void SpawnCurvingChain() {
+  static_assert(K.count == ChainLength);
+  bool armed = false;
+  for (int i = 0; i < ChainLength; ++i) {
+    ChainShotRecord& r = K.pool[i];
+    if (r.Active != 0) continue;
+    r.Active = 1;
+    r.TurnTimer = 0.0f;
+    r.Angle = K.startAngle;
+    r.DriftX = 0.0f;
+    r.DriftY = 0.0f;
+    r.x = K.boss->x + K.spawnX + K.sideX;
+    r.y = K.boss->y + K.spawnY;
+    armed = true;
+  }
+  if (!armed) return;
+  for (int i = 0; i < ChainLength; ++i) K.pool[i].Speed = ChainSpeeds[i];
+}
+
+// The turn is counted in frames while its timer runs in time, so a lower
+// frame rate swings the chain through a smaller angle. The drift applied is
+// the one the frame before stored, so a record drifts from its second frame.
+// The whole chain goes idle where it stands once its tail has left the box,
+// and every record is tested against the ship, idle ones from where they
+// stopped, off the screen.
+template <const CurvingChainTraits& K>
+void MoveCurvingChain() {
+  ShipTarget ship;
+  ChainShotRecord* chain = K.pool;
+  for (int i = 0; i < ChainLength; ++i) {
+    ChainShotRecord& r = chain[i];
+    if (r.Active != 0) {
+      if constexpr (K.motion == AgainstHeading) {
+        MoveAgainstHeading(r);
+      } else {
+        MoveAlongHeading(r);
+      }
+      r.TurnTimer = r.TurnTimer + TurnTimerRate * FrameDelta;
+      if (0.0f <= r.TurnTimer && r.TurnTimer <= LastTurn) r.Angle = r.Angle + K.turn;
+      if (r.TurnTimer >= LastTurn) r.TurnTimer = TurnTimerPinned;
+      r.y = r.y - r.DriftY * FrameDelta;
+      r.DriftY = DriftRate(i);
+      if constexpr (K.drift == DriftSubtracted) {
+        r.x = r.x - r.DriftX * FrameDelta;
+      } else {
+        r.x = r.x + r.DriftX * FrameDelta;
+      }
+      r.DriftX = DriftRate(i);
+    }
+    if (RetireWithGroup(r, chain[0], Margin)) MakeIdle<K>(r);
+    ship.Hit(r.x, r.y, Box);
+  }
+}
+
+// The body first, then the head over it.
+template <const CurvingChainTraits& K>
+void DrawCurvingChain() {
+  for (int i = 0; i < Head; ++i) {
+    const ChainShotRecord& r = K.pool[i];
+    if (r.Active != 0) DrawShot(r.x, r.y, 0, 0, *K.body, 0, 0, Cell, Cell);
+  }
+  const ChainShotRecord& head = K.pool[Head];
+  if (head.Active != 0) DrawShot(head.x, head.y, 0, 0, *K.head, 0, 0, Cell, Cell);
+}
 
 }  // namespace
 

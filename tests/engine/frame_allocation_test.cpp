@@ -3,6 +3,13 @@
 #include <cstdint>
 
 #include "engine/app_frame.h"
+#include "engine/ox_draw.h"
+#include "game/backgrounds/backgrounds.h"
+#include "game/backgrounds/starfield.h"
+#include "game/ending/ranking.h"
+#include "game/ending/score_panel.h"
+#include "game/ending/text_line.h"
+#include "layouts/layout.h"
 #include "tests/support/program_fixture.h"
 #include "tools/alloc_counter/alloc_counter.h"
 #include "tools/harness/program_harness.h"
@@ -21,6 +28,30 @@ TEST_F(FrameAllocationTest, TitleFramesAllocateNothing) {
   ASSERT_EQ(harness::RunFrames(600), 600);
   EXPECT_EQ(HeapAllocationCount() - before, 0u);
   EXPECT_EQ(SceneNumber, 1);
+}
+
+// What the stages and the ending draw of the backgrounds, the panel, the
+// ranking and the credits' text lines, in one frame.
+void BackgroundsAndEndingPieces() {
+  oxDraw::ClearScreen();
+  DrawBackground1();
+  DrawStage1Picture();
+  DrawBackground2();
+  DrawBackground3();
+  DrawStarfield(80, 80);
+  DrawRanking();
+  DrawScorePanel();
+  for (int line = 0; line < 7; ++line) DrawTextLine(layout::X0 + 60, 180 + 20 * line, "QUOLT VIRN STAFF");
+  oxDraw::Present();
+}
+
+TEST_F(FrameAllocationTest, BackgroundAndEndingDrawingsAllocateNothing) {
+  ASSERT_TRUE(Boot());
+  SceneTable[1] = BackgroundsAndEndingPieces;
+  ASSERT_EQ(harness::RunFrames(5), 5);
+  const std::uint64_t before = HeapAllocationCount();
+  ASSERT_EQ(harness::RunFrames(120), 120);
+  EXPECT_EQ(HeapAllocationCount() - before, 0u);
 }
 
 TEST_F(FrameAllocationTest, TheCounterSeesAnAllocation) {

@@ -12,7 +12,7 @@ constexpr int FanCount = ShotsPerMidEnemy / FanSize;
 constexpr int TimerCycle = 260;
 constexpr int FanInterval = 40;
 constexpr float FanSpeed = 220.0f;
-constexpr float FanStep = static_cast<float>(12.0 * 3.14159265358979323846 / 180.0);
+constexpr float FanStep = Radians(12);
 constexpr float AimOffset = 10.0f;
 
 FanShotRecord* ShotsOf(int slot) { return &MidEnemyShotPool[slot * ShotsPerMidEnemy]; }

@@ -14,9 +14,11 @@
 // afterwards.
 class ProgramTest : public ::testing::Test {
  protected:
+  // The game fills the table on the first reset of the process, so the copy
+  // is taken after it: a copy taken before would hand back an empty table.
   void SetUp() override {
-    std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));
     harness::ResetPlatform(config_);
+    std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));
   }
 
   void TearDown() override {

@@ -265,9 +265,12 @@ TEST_F(StageSceneTest, TheForcedEndClearsAStageWhoseBossWasNeverHit) {
     // Seven seconds of clear at double speed: about 210 frames at 60 a second.
     EXPECT_GE(frames, 205);
     EXPECT_LE(frames, 215);
-    // The switching frame ran on with the reset state.
+    // The switching frame ran on with the reset state: the phase, closed by
+    // the reset clock, neither attacked nor ended the new boss again.
     EXPECT_EQ(StageClock, 0.0f);
     EXPECT_EQ(*s.attackCounter, 0);
+    EXPECT_EQ(s.boss->HitPoints, startHitPoints[i]);
+    EXPECT_EQ(s.boss->ClearTimer, 0.0f);
   }
 }
 

@@ -1,8 +1,7 @@
 // The backgrounds draw and move all 5000 strips of their layer every frame,
 // nearly all of them far off the screen: each call against a plain copy of
-// the same 5000 records. And a frame of what the ending draws of the
-// starfield, the ranking, the panel and seven text lines, with its heap
-// allocations.
+// the same 5000 records. And the ending's frame in each part of its
+// timeline, with its heap allocations.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,9 +14,8 @@
 #include "game/backgrounds/background_state.h"
 #include "game/backgrounds/backgrounds.h"
 #include "game/backgrounds/starfield.h"
-#include "game/ending/ranking.h"
-#include "game/ending/score_panel.h"
-#include "game/ending/text_line.h"
+#include "game/ending/ending_scene.h"
+#include "game/player/player_state.h"
 #include "game/resets/game_resets.h"
 #include "game/scenes/scene_switch.h"
 #include "game/session/session_state.h"
@@ -69,28 +67,31 @@ void BM_DrawStarfield(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStarfield);
 
-void EndingDrawings() {
-  oxDraw::ClearScreen();
-  DrawStarfield(80, 80);
-  DrawScorePanel();
-  DrawRanking();
-  for (int line = 0; line < 7; ++line) {
-    DrawTextLine(layout::X0 + 60, 180 + 20 * line, "QUOLT VIRN: the ending's credits, line by line");
-  }
-  oxDraw::SetVSyncWait(1);
-  oxDraw::Present();
+float endingClock = 0.0f;
+
+// The ending's frame with its clock held, so that the run stays in one part
+// of the timeline however many frames it takes.
+void EndingHeldAtClock() {
+  StageClock = endingClock;
+  UpdateEndingScene();
 }
 
-// A stand-in for the ending's frame: the pieces above every frame.
-void BM_EndingDrawingsFrame(benchmark::State& state) {
+// Arg: the clock, one per part (lap, ranking, credits, first picture). The
+// ship fires through the lap.
+void BM_EndingFrame(benchmark::State& state) {
   BootGame();
   ResetPlayerAndEnemies();
-  SceneFunction saved = SceneTable[SceneTitle];
-  SceneTable[SceneTitle] = EndingDrawings;
+  KeyboardControl = 1;
+  endingClock = static_cast<float>(state.range(0));
+  SceneFunction saved = SceneTable[SceneEnding];
+  SceneTable[SceneEnding] = EndingHeldAtClock;
+  SwitchScene(SceneEnding);
+  harness::PressKey('C');
   harness::RunFrames(5);
   RunFramesCountingAllocations(state);
-  SceneTable[SceneTitle] = saved;
+  harness::ReleaseKey('C');
+  SceneTable[SceneEnding] = saved;
 }
-BENCHMARK(BM_EndingDrawingsFrame);
+BENCHMARK(BM_EndingFrame)->Arg(100)->Arg(400)->Arg(600)->Arg(800);
 
 }  // namespace

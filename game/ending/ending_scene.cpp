@@ -28,10 +28,10 @@
 const char* const CreditLines[CreditLineCount] = {
     "QUOLT VIRN  SF SHOOTING GAME",
     "遊んでくれて、ありがとう。",
-    "プログラム    quoltvirn 開発チーム",
-    "グラフィック  手づくりの生成プログラム",
-    "音楽          自作の二曲",
-    "テスト        ヘッドレスの仲間たち",
+    "プログラム：quoltvirn 開発チーム",
+    "グラフィック：手づくりの生成プログラム",
+    "音楽：自作の二曲",
+    "テスト：ヘッドレスの仲間たち",
     "Thank you for playing!  またね",
 };
 

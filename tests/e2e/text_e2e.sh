@@ -3,8 +3,10 @@
 # credits' lines with SDL2_ttf and the IPA Gothic again and again, then runs
 # whole frames of the real program drawing what the ending draws, and counts
 # every heap allocation of the process. Once warm, a line costs none and a
-# frame with seven lines costs no more than a frame that only presents.
-# Saves that frame beside the bin folder as e2e-text.png.
+# frame with seven lines costs no more than a frame that only presents. Then
+# the ending itself, held in its credits with its music playing, the same.
+# Saves those frames beside the bin folder as e2e-text.png and
+# e2e-text-ending.png.
 #
 # Usage: tests/e2e/text_e2e.sh BUILD_BIN_DIR
 set -u

@@ -7,6 +7,10 @@
 #include "game/backgrounds/backgrounds.h"
 #include "game/backgrounds/starfield.h"
 #include "game/ending/ranking.h"
+#include "game/player/player_state.h"
+#include "game/scenes/scene_switch.h"
+#include "game/session/session_state.h"
+#include "platform/window.h"
 #include "game/ending/score_panel.h"
 #include "game/ending/text_line.h"
 #include "layouts/layout.h"
@@ -52,6 +56,28 @@ TEST_F(FrameAllocationTest, BackgroundAndEndingDrawingsAllocateNothing) {
   const std::uint64_t before = HeapAllocationCount();
   ASSERT_EQ(harness::RunFrames(120), 120);
   EXPECT_EQ(HeapAllocationCount() - before, 0u);
+}
+
+// The ending in each part of its timeline, the ship firing through the lap:
+// once a part's first frames have warmed the backend (the music opened, the
+// text buffer grown), its frames allocate nothing.
+TEST_F(FrameAllocationTest, EndingFramesAllocateNothing) {
+  ASSERT_TRUE(Boot());
+  KeyboardControl = 1;
+  SwitchScene(SceneEnding);
+  harness::PressKey('C');
+  harness::PressKey(plat::vk::Right);
+  for (float clock : {0.0f, 310.0f, 510.0f, 710.0f, 910.0f}) {
+    SCOPED_TRACE(clock);
+    if (clock > 0.0f) StageClock = clock;
+    ASSERT_EQ(harness::RunFrames(5), 5);
+    const std::uint64_t before = HeapAllocationCount();
+    ASSERT_EQ(harness::RunFrames(60), 60);
+    EXPECT_EQ(HeapAllocationCount() - before, 0u);
+    EXPECT_EQ(SceneNumber, SceneEnding);
+  }
+  harness::ReleaseKey('C');
+  harness::ReleaseKey(plat::vk::Right);
 }
 
 TEST_F(FrameAllocationTest, TheCounterSeesAnAllocation) {

@@ -3,8 +3,9 @@
 // included, is counted here before glibc serves it. First the credits' lines
 // rendered again and again through the platform; then whole frames of the
 // real program drawing what the ending draws (stars, panel, ranking, seven
-// lines of text). Prints one line per check (PASS, FAIL, or INFO for a
-// figure) and "N passed, M failed"; exits 1 on any failure.
+// lines of text), and of the ending itself held in its credits. Prints one
+// line per check (PASS, FAIL, or INFO for a figure) and "N passed, M failed";
+// exits 1 on any failure.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -18,12 +19,14 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "game/backgrounds/starfield.h"
+#include "game/ending/ending_scene.h"
 #include "game/ending/ranking.h"
 #include "game/ending/score_panel.h"
 #include "game/ending/text_line.h"
 #include "game/register_game.h"
 #include "game/resets/game_resets.h"
 #include "game/scenes/scene_switch.h"
+#include "game/session/session_state.h"
 #include "layouts/layout.h"
 #include "platform/text.h"
 #include "tools/png/png_writer.h"
@@ -69,17 +72,9 @@ void Info(const std::string& what) {
   std::fflush(stdout);
 }
 
-// Seven lines as long as credits are, Japanese and not.
-const char* const Lines[] = {
-    "QUOLT VIRN  SF SHOOTING GAME",
-    "企画・プログラム  quoltvirn の開発者",
-    "グラフィック  自動生成の絵",
-    "音楽  自作の二曲",
-    "テスト  ヘッドレスの仲間たち",
-    "Thank you for playing!",
-    "またお会いしましょう",
-};
-constexpr int LineCount = 7;
+// The ending's own credits.
+const char* const* const Lines = CreditLines;
+constexpr int LineCount = CreditLineCount;
 
 plat::TextStyle CreditsStyle() {
   plat::TextStyle style;
@@ -166,6 +161,20 @@ void PresentOnly() {
 
 void NothingDrawn() { ++frames; }
 
+void EndingInCredits() {
+  StageClock = 600.0f;
+  UpdateEndingScene();
+  ++frames;
+}
+
+// Beside the drawings' picture: NAME-ending.png.
+std::string EndingPicturePath(const char* picture) {
+  std::string path = picture;
+  const std::size_t dot = path.rfind(".png");
+  if (dot != std::string::npos) path.erase(dot);
+  return path + "-ending.png";
+}
+
 // The back buffer as the last frame left it, so a person can read the lines.
 void WritePicture(const char* path) {
   std::vector<std::uint8_t> rgb;
@@ -218,6 +227,15 @@ void CheckFrames(const char* picture) {
   Check(drawing >= 0 && presenting >= 0, "the frames run");
   Check(drawing == presenting, "300 warm frames of stars, panel, ranking and seven lines allocate no more than "
                                "300 frames that only present (" + std::to_string(drawing) + ")");
+
+  // The ending itself, its clock held in the credits, its music playing.
+  SceneTable[SceneEnding] = EndingInCredits;
+  SwitchScene(SceneEnding);
+  Info("the ending's first 30 frames: " + std::to_string(AllocationsOverFrames(30)) + " allocations");
+  const long long ending = AllocationsOverFrames(300);
+  if (picture != nullptr) WritePicture(EndingPicturePath(picture).c_str());
+  Check(ending >= 0 && ending <= presenting, "300 warm frames of the ending's credits allocate no more than 300 "
+                                             "frames that only present (" + std::to_string(ending) + ")");
   oxSystem::Quit();
   while (RunMainLoopTurn()) {
   }

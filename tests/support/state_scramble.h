@@ -19,7 +19,8 @@ inline const float JunkFloat = [] {
   return f;
 }();
 
-inline void ScrambleState(std::initializer_list<std::string_view> keep = {}) {
+template <typename Names>
+void ScrambleState(const Names& keep) {
   for (const registry::Area* area = registry::FirstArea(); area != nullptr; area = area->next) {
     bool kept = false;
     for (std::string_view name : keep) kept = kept || name == area->name;
@@ -29,6 +30,10 @@ inline void ScrambleState(std::initializer_list<std::string_view> keep = {}) {
       if (entry.type != registry::ValueType::String) std::memset(entry.address, Junk, entry.size);
     }
   }
+}
+
+inline void ScrambleState(std::initializer_list<std::string_view> keep = {}) {
+  ScrambleState<std::initializer_list<std::string_view>>(keep);
 }
 
 }  // namespace scramble

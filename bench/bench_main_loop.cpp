@@ -2,7 +2,7 @@
 // between two frames), and a whole frame of the loop, with its heap allocations.
 #include <benchmark/benchmark.h>
 
-#include "tools/alloc_counter/alloc_counter.h"
+#include "bench/frame_allocations.h"
 #include "engine/app_frame.h"
 #include "platform/headless/headless.h"
 #include "tools/harness/program_harness.h"
@@ -38,20 +38,6 @@ void BM_IdleTurnWithNoFrameDue(benchmark::State& state) {
   SceneTable[1] = saved;
 }
 BENCHMARK(BM_IdleTurnWithNoFrameDue);
-
-// Runs one frame per iteration and reports the heap allocations they made.
-void RunFramesCountingAllocations(benchmark::State& state) {
-  std::uint64_t allocations = 0;
-  std::int64_t frames = 0;
-  for (auto _ : state) {
-    const std::uint64_t before = HeapAllocationCount();
-    harness::RunFrame();
-    allocations += HeapAllocationCount() - before;
-    ++frames;
-  }
-  state.counters["allocations_per_frame"] =
-      benchmark::Counter(frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0);
-}
 
 void BM_LoopFrameAllocations(benchmark::State& state) {
   const SceneFunction saved = BootWithScene(EmptyScene);

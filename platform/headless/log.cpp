@@ -12,10 +12,20 @@ namespace {
 
 constexpr std::size_t LogCapacity = 8192;
 
-// A ring, so that a long run keeps its newest entries without growing. Made on
-// first use: its strings cannot be constant-initialised everywhere.
+// Room every entry's text has from the start: a line of the ending's credits
+// in Japanese fits.
+constexpr std::size_t TextRoom = 128;
+
+// A ring, so that a long run keeps its newest entries without growing, and
+// with room for their texts, so that logging a frame's text allocates
+// nothing. Made on first use: its strings cannot be constant-initialised
+// everywhere.
 std::array<LogEntry, LogCapacity>& Ring() {
-  static std::array<LogEntry, LogCapacity> ring{};
+  static std::array<LogEntry, LogCapacity>& ring = []() -> std::array<LogEntry, LogCapacity>& {
+    static std::array<LogEntry, LogCapacity> entries{};
+    for (LogEntry& entry : entries) entry.text.reserve(TextRoom);
+    return entries;
+  }();
   return ring;
 }
 constinit std::size_t oldest = 0;

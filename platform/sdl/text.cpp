@@ -26,7 +26,22 @@ bool ttfStarted = false;
 std::string facePath[2];
 bool faceLooked[2] = {false, false};
 
-std::vector<std::uint8_t> mask;
+// Rendered lines, kept so that a line drawn every frame (the ending's
+// credits) is rendered once: after its first frame a known line costs a
+// lookup and no allocation. The least recently used line makes room.
+struct CachedLine {
+  plat::FontFace face = plat::FontFace::Gothic;
+  int cellHeight = 0;
+  int styleBits = 0;
+  std::string text;
+  std::vector<std::uint8_t> pixels;
+  int width = 0;
+  int height = 0;
+  std::uint64_t lastUse = 0;  // 0: empty
+};
+constexpr int LineCacheSize = 32;
+CachedLine lines[LineCacheSize];
+std::uint64_t useClock = 0;
 
 int FaceIndex(plat::FontFace face) { return face == plat::FontFace::Mincho ? 0 : 1; }
 
@@ -100,10 +115,41 @@ int StyleBits(const plat::TextStyle& style) {
   return bits;
 }
 
-std::uint8_t* MaskOfSize(int width, int height) {
-  const std::size_t needed = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (needed > mask.size()) mask.resize(needed);
-  return mask.data();
+CachedLine* FindLine(plat::FontFace face, int cellHeight, int styleBits, const char* utf8) {
+  for (CachedLine& line : lines) {
+    if (line.lastUse != 0 && line.face == face && line.cellHeight == cellHeight && line.styleBits == styleBits &&
+        line.text == utf8) {
+      return &line;
+    }
+  }
+  return nullptr;
+}
+
+CachedLine* LeastRecentlyUsedLine() {
+  CachedLine* victim = &lines[0];
+  for (CachedLine& line : lines) {
+    if (line.lastUse < victim->lastUse) victim = &line;
+  }
+  return victim;
+}
+
+// Solid rendering: GDI's text has no anti-aliasing either. The glyphs' ink
+// becomes 255 in a mask of the surface's size.
+bool RenderLine(TTF_Font* font, const char* utf8, CachedLine* line) {
+  const SDL_Color ink = {255, 255, 255, 255};
+  SDL_Surface* surface = TTF_RenderUTF8_Solid(font, utf8, ink);
+  if (surface == nullptr) return false;
+  line->pixels.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
+  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y) {
+    const std::uint8_t* row = rows + static_cast<std::size_t>(y) * surface->pitch;
+    std::uint8_t* target = line->pixels.data() + static_cast<std::size_t>(y) * surface->w;
+    for (int x = 0; x < surface->w; ++x) target[x] = row[x] != 0 ? 255 : 0;
+  }
+  line->width = surface->w;
+  line->height = surface->h;
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 }  // namespace
@@ -111,6 +157,7 @@ std::uint8_t* MaskOfSize(int width, int height) {
 namespace sdlb {
 
 void CloseFonts() {
+  for (CachedLine& line : lines) line = CachedLine();
   for (CachedFont& entry : cache) {
     if (entry.font != nullptr) TTF_CloseFont(entry.font);
     entry = CachedFont();
@@ -130,28 +177,27 @@ bool RenderText(const TextStyle& style, const char* utf8, TextMask* out) {
   if (style.cellHeight <= 0 || style.cellHeight > 1024) return false;
   TTF_Font* font = FontFor(style.face, style.cellHeight);
   if (font == nullptr) return false;
-  if (TTF_GetFontStyle(font) != StyleBits(style)) TTF_SetFontStyle(font, StyleBits(style));
   if (utf8 == nullptr || *utf8 == '\0') {
-    out->pixels = MaskOfSize(0, 0);
     out->height = TTF_FontHeight(font);
     return true;
   }
-  // Solid rendering: GDI's text has no anti-aliasing either.
-  const SDL_Color ink = {255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Solid(font, utf8, ink);
-  if (surface == nullptr) return false;
-  std::uint8_t* pixels = MaskOfSize(surface->w, surface->h);
-  const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y) {
-    const std::uint8_t* row = rows + static_cast<std::size_t>(y) * surface->pitch;
-    std::uint8_t* target = pixels + static_cast<std::size_t>(y) * surface->w;
-    for (int x = 0; x < surface->w; ++x) target[x] = row[x] != 0 ? 255 : 0;
+  const int bits = StyleBits(style);
+  CachedLine* line = FindLine(style.face, style.cellHeight, bits, utf8);
+  if (line == nullptr) {
+    if (TTF_GetFontStyle(font) != bits) TTF_SetFontStyle(font, bits);
+    line = LeastRecentlyUsedLine();
+    line->lastUse = 0;
+    if (!RenderLine(font, utf8, line)) return false;
+    line->face = style.face;
+    line->cellHeight = style.cellHeight;
+    line->styleBits = bits;
+    line->text = utf8;
   }
-  out->pixels = pixels;
-  out->width = surface->w;
-  out->height = surface->h;
-  out->pitch = surface->w;
-  SDL_FreeSurface(surface);
+  line->lastUse = ++useClock;
+  out->pixels = line->pixels.data();
+  out->width = line->width;
+  out->height = line->height;
+  out->pitch = line->width;
   return true;
 }
 

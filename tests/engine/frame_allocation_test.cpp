@@ -4,7 +4,16 @@
 #include <string>
 
 #include "engine/app_frame.h"
+#include "engine/ox_draw.h"
+#include "game/backgrounds/backgrounds.h"
+#include "game/backgrounds/starfield.h"
+#include "game/ending/ranking.h"
+#include "game/ending/score_panel.h"
+#include "game/ending/text_line.h"
+#include "game/player/player_state.h"
+#include "game/scenes/scene_switch.h"
 #include "game/session/session_state.h"
+#include "layouts/layout.h"
 #include "platform/window.h"
 #include "tests/support/program_fixture.h"
 #include "tools/alloc_counter/alloc_counter.h"
@@ -93,6 +102,52 @@ TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
     ++scenesReached;
   }
   EXPECT_GE(scenesReached, 1);
+}
+
+// What the stages and the ending draw of the backgrounds, the panel, the
+// ranking and the credits' text lines, in one frame.
+void BackgroundsAndEndingPieces() {
+  oxDraw::ClearScreen();
+  DrawBackground1();
+  DrawStage1Picture();
+  DrawBackground2();
+  DrawBackground3();
+  DrawStarfield(80, 80);
+  DrawRanking();
+  DrawScorePanel();
+  for (int line = 0; line < 7; ++line) DrawTextLine(layout::X0 + 60, 180 + 20 * line, "QUOLT VIRN STAFF");
+  oxDraw::Present();
+}
+
+TEST_F(FrameAllocationTest, BackgroundAndEndingDrawingsAllocateNothing) {
+  ASSERT_TRUE(Boot());
+  SceneTable[1] = BackgroundsAndEndingPieces;
+  ASSERT_EQ(harness::RunFrames(5), 5);
+  const std::uint64_t before = HeapAllocationCount();
+  ASSERT_EQ(harness::RunFrames(120), 120);
+  EXPECT_EQ(HeapAllocationCount() - before, 0u);
+}
+
+// The ending in each part of its timeline, the ship firing through the lap:
+// once a part's first frames have warmed the backend (the music opened, the
+// text buffer grown), its frames allocate nothing.
+TEST_F(FrameAllocationTest, EndingFramesAllocateNothing) {
+  ASSERT_TRUE(Boot());
+  KeyboardControl = 1;
+  SwitchScene(SceneEnding);
+  harness::PressKey('C');
+  harness::PressKey(plat::vk::Right);
+  for (float clock : {0.0f, 310.0f, 510.0f, 710.0f, 910.0f}) {
+    SCOPED_TRACE(clock);
+    if (clock > 0.0f) StageClock = clock;
+    ASSERT_EQ(harness::RunFrames(5), 5);
+    const std::uint64_t before = HeapAllocationCount();
+    ASSERT_EQ(harness::RunFrames(60), 60);
+    EXPECT_EQ(HeapAllocationCount() - before, 0u);
+    EXPECT_EQ(SceneNumber, SceneEnding);
+  }
+  harness::ReleaseKey('C');
+  harness::ReleaseKey(plat::vk::Right);
 }
 
 TEST_F(FrameAllocationTest, TheCounterSeesAnAllocation) {

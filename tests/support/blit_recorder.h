@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <vector>
 
 #include "engine/blit_trace.h"
@@ -35,3 +36,18 @@ class BlitRecorder {
  private:
   std::vector<BlitCall> buffer_;
 };
+
+// A keyed blit as the game writes it: oxDraw::Blt's arguments in their order.
+inline BlitCall KeyedBlit(int x, int y, int object, int left, int top, int right, int bottom) {
+  return {BlitKind::Keyed, object, x, y, left, top, right, bottom};
+}
+
+inline bool operator==(const BlitCall& a, const BlitCall& b) {
+  return a.kind == b.kind && a.object == b.object && a.x == b.x && a.y == b.y && a.left == b.left &&
+         a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+inline void PrintTo(const BlitCall& c, std::ostream* os) {
+  *os << "blit kind " << static_cast<int>(c.kind) << " of " << c.object << " at (" << c.x << ", " << c.y
+      << ") from (" << c.left << ", " << c.top << ", " << c.right << ", " << c.bottom << ")";
+}

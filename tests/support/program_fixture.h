@@ -14,7 +14,8 @@
 // afterwards.
 class ProgramTest : public ::testing::Test {
  protected:
-  // The first reset hands the game to the engine, so the table is saved after it.
+  // The game fills the table on the first reset of the process, so the copy
+  // is taken after it: a copy taken before would hand back an empty table.
   void SetUp() override {
     harness::ResetPlatform(config_);
     std::copy(std::begin(SceneTable), std::end(SceneTable), std::begin(savedScenes_));

@@ -1,0 +1,51 @@
+#include "game/stages/stage_kinds.h"
+
+#include "projectiles/families/aimed_fans/aimed_fans.h"
+#include "projectiles/families/aimed_lines/aimed_lines.h"
+#include "projectiles/families/drop_groups/drop_groups.h"
+#include "projectiles/families/rotating_streams/rotating_streams.h"
+#include "projectiles/families/timed_drops/timed_drops.h"
+#include "projectiles/families/timed_spreads/timed_spreads.h"
+#include "projectiles/spare_shot/spare_shot.h"
+
+const KindCall Stage1Kinds[39] = {
+    {MoveTimedDrop1A, DrawTimedDrop1A},
+    {MoveTimedDrop1B, DrawTimedDrop1B},
+    {MoveAimedLine1C, DrawAimedLine1C},
+    {MoveAimedLine1D, DrawAimedLine1D},
+    {MoveAimedLine1E, DrawAimedLine1E},
+    {MoveAimedLine1F, DrawAimedLine1F},
+    {MoveAimedLine1G, DrawAimedLine1G},
+    {MoveAimedLine1H, DrawAimedLine1H},
+    {MoveSpareShot1A, DrawSpareShot1A},
+    {MoveAimedLine1B, DrawAimedLine1B},
+    {MoveAimedLine1J, DrawAimedLine1J},
+    {MoveAimedLine1A, DrawAimedLine1A},
+    {MoveAimedLine1I, DrawAimedLine1I},
+    {MoveAimedFan1C, DrawAimedFan1C},
+    {MoveAimedFan1D, DrawAimedFan1D},
+    {MoveAimedFan1A, DrawAimedFan1A},
+    {MoveTimedSpread1D, DrawTimedSpread1D},
+    {MoveTimedSpread1E, DrawTimedSpread1E},
+    {MoveTimedSpread1C, DrawTimedSpread1C},
+    {MoveTimedSpread1B, DrawTimedSpread1B},
+    {MoveDropGroup1A, DrawDropGroup1A},
+    {MoveDropGroup1B, DrawDropGroup1B},
+    {MoveTimedSpread1A, DrawTimedSpread1A},
+    {MoveDropGroup1C, DrawDropGroup1C},
+    {MoveDropGroup1D, DrawDropGroup1D},
+    {MoveDropGroup1E, DrawDropGroup1E},
+    {MoveAimedFan1B, DrawAimedFan1B},
+    {MoveRotatingStream1G, DrawRotatingStream1G},
+    {MoveRotatingStream1H, DrawRotatingStream1H},
+    {MoveRotatingStream1I, DrawRotatingStream1I},
+    {MoveRotatingStream1J, DrawRotatingStream1J},
+    {MoveRotatingStream1K, DrawRotatingStream1K},
+    {MoveRotatingStream1L, DrawRotatingStream1L},
+    {MoveRotatingStream1A, DrawRotatingStream1A},
+    {MoveRotatingStream1B, DrawRotatingStream1B},
+    {MoveRotatingStream1C, DrawRotatingStream1C},
+    {MoveRotatingStream1D, DrawRotatingStream1D},
+    {MoveRotatingStream1E, DrawRotatingStream1E},
+    {MoveRotatingStream1F, DrawRotatingStream1F},
+};

@@ -16,9 +16,11 @@ struct BmpImage {
   std::vector<std::uint32_t> xrgb;  // rows from the top, 0x00RRGGBB
 };
 
-// Beyond these a file is taken to be corrupt rather than a picture.
-inline constexpr int BmpMaxSide = 32768;
-inline constexpr std::int64_t BmpMaxPixels = std::int64_t{64} << 20;
+// Beyond these a file is taken to be corrupt rather than a picture. The game's
+// largest picture is 640 x 480; the limits keep a few bytes of RLE from
+// claiming hundreds of megabytes of zero-filled surface.
+inline constexpr int BmpMaxSide = 8192;
+inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
 // A whole .bmp file: "BM", the file header, the info header, the palette and
 // the pixels. False (and an empty image) when the file cannot be read.

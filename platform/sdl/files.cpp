@@ -1,5 +1,4 @@
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 
 #include "platform/common/builtin_resources.h"
 #include "platform/common/path_lookup.h"
+#include "platform/common/regular_file.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -18,19 +18,10 @@ struct FileHandle {
 
 namespace {
 
-// Opens a regular file (a folder opens but cannot be read) and measures it.
 std::FILE* OpenRegular(const std::string& path, std::int64_t* size) {
   const std::string onDisk = ResolveCaseInsensitive(path);
   if (onDisk.empty()) return nullptr;
-  std::FILE* file = std::fopen(onDisk.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  struct stat info;
-  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  *size = static_cast<std::int64_t>(info.st_size);
-  return file;
+  return OpenRegularFile(onDisk, size);
 }
 
 std::string FindProgramDir() {

@@ -20,6 +20,9 @@ Uint32 MusicEndedEventType();
 
 // A music ending as the game's notice: successful, superseded or aborted.
 bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out);
+// Whether video is up on a driver that shows its windows to someone: false
+// for SDL's off-screen fallbacks, unless SDL_VIDEODRIVER asked for one.
+bool VideoReachesAScreen();
 // A render device reset: the next present rebuilds the renderer.
 void MarkDisplayLost();
 // The logical screen size in full screen, for clamping the cursor; false in

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/text.h"
 #include "platform/window.h"
 
 // What the SDL backend's files share with each other. Nothing outside
@@ -42,6 +45,22 @@ void ReleaseAudio();
 
 // Closes every font opened for text.
 void CloseFonts();
+// The font file of a face, found through fontconfig; "" when there is none.
+const std::string& FontFile(plat::FontFace face);
+
+// The error box's face: the text set in the Gothic face beside a warning
+// sign, and an OK button below. The box is at most `widest` pixels wide; a
+// longer text wraps. False when the font cannot be had.
+struct MessageBoxFace {
+  SDL_Surface* text = nullptr;
+  SDL_Surface* label = nullptr;
+  int width = 0;
+  int height = 0;
+  SDL_Rect button = {0, 0, 0, 0};
+};
+bool MakeMessageBoxFace(const char* text, int widest, MessageBoxFace* face);
+void PaintMessageBoxFace(const MessageBoxFace& face, SDL_Surface* target, bool buttonPressed);
+void FreeMessageBoxFace(MessageBoxFace* face);
 
 // Has SDL shut down when the program exits; called by whatever starts a part
 // of SDL first. SDL's clocks restart after SDL_Quit, so nothing earlier may

@@ -110,6 +110,8 @@ std::uint8_t* MaskOfSize(int width, int height) {
 
 namespace sdlb {
 
+const std::string& FontFile(plat::FontFace face) { return FontFileFor(face); }
+
 void CloseFonts() {
   for (CachedFont& entry : cache) {
     if (entry.font != nullptr) TTF_CloseFont(entry.font);

@@ -28,8 +28,15 @@ bool CreateRenderer() {
   if (window == nullptr || !sdlb::VideoReachesAScreen()) return false;
   // Scaled pixels stay sharp: the frame is pixel art.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // A window shows the frame pixel for pixel: the software renderer puts it
+  // on the screen in well under a millisecond and starts at once, where a GL
+  // stack takes hundreds of milliseconds to start. Full screen scales the
+  // frame up to the desktop, which is the graphics card's work. SDL's own
+  // SDL_RENDER_DRIVER still chooses when it is set.
+  const Uint32 preferred = frameFullScreen ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  const Uint32 other = frameFullScreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  renderer = SDL_CreateRenderer(window, -1, preferred);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, other);
   if (renderer == nullptr) return false;
   if (frameFullScreen) {
     SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);

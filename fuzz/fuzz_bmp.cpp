@@ -16,8 +16,10 @@ void CheckDecoded(bool ok, const BmpImage& image) {
     __builtin_trap();
   if (image.xrgb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height))
     __builtin_trap();
-  for (std::uint32_t pixel : image.xrgb)
-    if (pixel > 0xFFFFFF) __builtin_trap();
+  // One test for all the pixels: a picture may have 16 M of them.
+  std::uint32_t allBits = 0;
+  for (std::uint32_t pixel : image.xrgb) allBits |= pixel;
+  if (allBits > 0xFFFFFF) __builtin_trap();
 }
 
 }  // namespace
@@ -25,7 +27,9 @@ void CheckDecoded(bool ok, const BmpImage& image) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   BmpImage image;
   CheckDecoded(DecodeBmp(data, size, &image), image);
-  // The same bytes after the file header, read as a resource's packed bitmap.
-  if (size > 14) CheckDecoded(DecodePackedBitmap(data + 14, size - 14, &image), image);
+  // Bytes that are not a file ("BM") are read as a resource's packed bitmap,
+  // which has no file header: each input's own bytes choose the reader, so a
+  // huge picture is decoded once, not twice.
+  if (size < 2 || data[0] != 'B' || data[1] != 'M') CheckDecoded(DecodePackedBitmap(data, size, &image), image);
   return 0;
 }

@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "bench/alloc_counter.h"
-#include "engine/bmp_reader.h"
+#include "tools/alloc_counter/alloc_counter.h"
+#include "engine/app_frame.h"
+#include "engine//bmp_reader.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "layouts/layout.h"
@@ -55,6 +56,7 @@ int OpenScreenWithSprite(int depth, int w, int h) {
   config.desktopDepth = depth;
   harness::ResetPlatform(config);
   oxSystem::InitGlobals();
+  SetWindowModeFromLayout();
   oxDraw::Screen(layout::W, layout::H, 1);
   oxDraw::SetClipRect(0, 0, layout::W, layout::H);
   const int object = oxDraw::CreateObject(w, h, 1);

@@ -2,7 +2,7 @@
 // between two frames), and a whole frame of the loop, with its heap allocations.
 #include <benchmark/benchmark.h>
 
-#include "bench/alloc_counter.h"
+#include "tools/alloc_counter/alloc_counter.h"
 #include "engine/app_frame.h"
 #include "platform/headless/headless.h"
 #include "tools/harness/program_harness.h"

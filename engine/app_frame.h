@@ -10,29 +10,17 @@
 inline constexpr char WindowTitle[] = "QUOLT VIRN SF SHOOTING GAME";
 inline constexpr char WindowClassName[] = "DEFAULT";
 
-extern int AppActive;       // 1 while the application is active
-extern int FullScreen;      // 1 in the full-screen layouts
-extern int WindowFlags;     // bit 0: not topmost; bit 1: frames run while inactive
-extern int WindowX;         // screen position of the client area's top-left corner
-extern int WindowY;
-extern int CloseState;      // 0 running, 1 close seen before shutdown, 2 shut down
-extern int QuitDone;        // oxSystem::Quit has run
-extern int InstanceMutex;   // 1 while this program holds the single-instance lock
-extern std::string MutexName;
-extern std::string ExePath;  // the program's folder with a trailing '/'
-extern int CursorShown;     // 1 while our own calls leave the cursor shown
-extern int CursorClipped;   // 1 while our own confinement is in force
-extern int SysKeyMode;      // handling of system keys: 0 swallows them
-extern int SceneNumber;     // 1 title, 2 stage 1, 3 stage 2, 6 stage 3, 4 ending
-extern int PreviousScene;   // the scene of the previous turn; a switcher writes 0
-extern int SceneChanged;    // 1 during the first frame of a newly entered scene
-extern int ExitStatus;      // what the program returns when its loop ends
+#define STATE_LIST "engine/app_frame_state.inc"
+#include "engine/state/declare_list.h"
 
-// The scene functions by scene number; 0 and 5 have none.
+// The scene functions by scene number, filled in by the game before WinMain;
+// 0 and 5 have none.
 using SceneFunction = void (*)();
 inline constexpr int SceneTableSize = 7;
 extern SceneFunction SceneTable[SceneTableSize];
 
+// The window layouts' step of start-up: FullScreen 0 and their WindowFlags.
+void SetWindowModeFromLayout();
 // The whole program: start-up, the main loop, shutdown. Returns the exit status.
 int WinMain();
 // Start-up up to the main loop; false when the program is to end at once

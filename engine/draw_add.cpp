@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/blit_trace.h"
 #include "engine/ox_draw.h"
 #include "platform/faults.h"
 
@@ -39,6 +40,7 @@ void BuildAddTables() {
 // the tables (a 32-bit display), or with a source that is not inside its
 // object, nothing is drawn and the answer is 0.
 int BltAdd(int x, int y, int object, int left, int top, int right, int bottom) {
+  TraceBlit(BlitKind::Additive, x, y, object, left, top, right, bottom);
   if (!AddTablesBuilt || SurfaceFormat != plat::PixelFormat::Rgb565) return 0;
   const Rect& c = ClipRect;
   std::int64_t dx = x, dy = y, l = left, t = top;

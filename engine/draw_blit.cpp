@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/blit_trace.h"
 #include "engine/ox_draw.h"
 
 Rect ClipRect;
@@ -100,10 +101,12 @@ namespace oxDraw {
 void SetClipRect(int left, int top, int right, int bottom) { ClipRect = {left, top, right, bottom}; }
 
 void Blt(int x, int y, int object, int left, int top, int right, int bottom) {
+  TraceBlit(BlitKind::Keyed, x, y, object, left, top, right, bottom);
   ClippedBlt(x, y, object, left, top, right, bottom, true);
 }
 
 void BltOpaque(int x, int y, int object, int left, int top, int right, int bottom) {
+  TraceBlit(BlitKind::Opaque, x, y, object, left, top, right, bottom);
   ClippedBlt(x, y, object, left, top, right, bottom, false);
 }
 

@@ -3,7 +3,6 @@
 
 Rect PresentDestRect;
 Rect PresentSrcRect;
-int VSyncWait = 0;
 
 namespace oxDraw {
 

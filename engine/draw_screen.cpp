@@ -13,6 +13,11 @@
 #include "platform/faults.h"
 #include "platform/window.h"
 
+// There is no DirectDraw device, clipper or primary surface here, yet the
+// screen keeps a flag for each and walks its steps in the same order: each
+// step can fail on its own (a fault point in the tests), and which error box
+// the player sees, and what is released after it, depends on how far the
+// steps got.
 int ScreenWidth = 0;
 int ScreenHeight = 0;
 int ScreenDepth = 32;
@@ -98,7 +103,7 @@ int Screen(int width, int height, int mode) {
 
   ScreenDepth = GetScreenDepth();
   SurfaceFormat = ScreenDepth == 16 ? plat::PixelFormat::Rgb565 : plat::PixelFormat::Xrgb8888;
-  const bool fullScreen = layout::FullScreen != 0;
+  const bool fullScreen = FullScreen != 0;
   if (fullScreen && plat::ShouldFail(plat::Fault::DisplayMode)) return ScreenFailed(err::NoDisplayMode);
 
   if (plat::ShouldFail(plat::Fault::PrimarySurface) || !plat::OpenDisplay(width, height, fullScreen, SurfaceFormat))
@@ -164,7 +169,7 @@ void Release() {
   DisplayReady = 0;
   AddTablesBuilt = 0;
   // The full-screen window is minimised before it is destroyed.
-  if (layout::FullScreen) plat::MinimizeMainWindow();
+  if (FullScreen) plat::MinimizeMainWindow();
 }
 
 }  // namespace oxDraw

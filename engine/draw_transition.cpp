@@ -1,8 +1,8 @@
 #include "engine/ox_draw.h"
 #include "engine/random.h"
 
-TransitionRecordType TransitionRecord;
-int TransitionTileObject = 0;  // nothing sets it: type 0 draws from object 0
+#define STATE_LIST "engine/transition_state.inc"
+#include "engine/state/define_list.h"
 
 namespace {
 

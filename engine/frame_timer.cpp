@@ -3,16 +3,6 @@
 #include "engine/ox_system.h"
 #include "platform/clock.h"
 
-std::int64_t FrameRate = 0;
-int UseCounter = 0;
-std::int64_t CounterFrequency = 0;
-int UseTimeGetTime = 0;
-std::int64_t FramePeriod = 0;
-std::int64_t FrameClockNow = 0;
-std::int64_t FrameClockLast = 0;
-std::uint32_t FrameTimeLast = 0;
-int FrameLimiterOn = 0;
-float FrameDelta = 0.0f;
 
 namespace {
 

@@ -1,8 +1,7 @@
+#include "engine/game_hooks.h"
 #include "engine/ox_input.h"
-#include "game/player_state.h"
 #include "platform/window.h"
 
-int KeyStateTable[GameKeyCount];
 FireCyclerTable FireCyclers;
 
 namespace {
@@ -33,10 +32,12 @@ void Fire(void (*cycler)()) {
 void ReadGameKeys() {
   for (const PolledKey& key : PollOrder) oxInput::ReadKey(key.virtualKey, &KeyStateTable[key.entry]);
 
-  if (Held(GameKeyLeft)) PlayerVelX = -ShipSpeed;
-  if (Held(GameKeyRight)) PlayerVelX = ShipSpeed;
-  if (Held(GameKeyUp)) PlayerVelY = -ShipSpeed;
-  if (Held(GameKeyDown)) PlayerVelY = ShipSpeed;
+  if (GameHooks.ShipVelX != nullptr && GameHooks.ShipVelY != nullptr) {
+    if (Held(GameKeyLeft)) *GameHooks.ShipVelX = -ShipSpeed;
+    if (Held(GameKeyRight)) *GameHooks.ShipVelX = ShipSpeed;
+    if (Held(GameKeyUp)) *GameHooks.ShipVelY = -ShipSpeed;
+    if (Held(GameKeyDown)) *GameHooks.ShipVelY = ShipSpeed;
+  }
 
   // Two keys on one cycler advance it twice; the mouse buttons fire in either
   // control mode.

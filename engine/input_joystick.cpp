@@ -1,8 +1,6 @@
 #include "engine/ox_input.h"
 #include "platform/joystick.h"
 
-int JoystickX[JoystickCount];
-int JoystickY[JoystickCount];
 
 namespace oxInput {
 

@@ -1,32 +1,9 @@
+#include "engine/game_hooks.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "engine/ox_sound.h"
 #include "engine/ox_system.h"
-#include "game/enemy_state.h"
-#include "game/game_resets.h"
-#include "game/player_state.h"
-#include "game/scene_switch.h"
-#include "game/session_state.h"
 #include "platform/window.h"
-#include "projectiles/pool_reset.h"
-
-namespace {
-
-// T: back to the title from anywhere, with everything of the game put back.
-void ReturnToTitle() {
-  oxSound::StopMidi();
-  ResetBackgroundAndSession();
-  ResetPlayerAndEnemies();
-  ResetObjectPools();
-  MouseControl = 0;
-  KeyboardControl = 1;
-  ExplosionStyle = 1;
-  NoDeathMode = 0;
-  ShipType = 0;
-  SwitchScene(SceneTitle);
-}
-
-}  // namespace
 
 // Auto-repeats arrive here too, so a held S toggles the pause at the
 // keyboard's repeat rate.
@@ -39,10 +16,11 @@ void OnKeyDown(int virtualKey) {
       oxSystem::Quit();
       break;
     case KeyS:
-      if (GameOverShown == 0) Paused = 1 - Paused;
+      if (GameHooks.TogglePause != nullptr) GameHooks.TogglePause();
       break;
     case KeyT:
-      ReturnToTitle();
+      oxSound::StopMidi();
+      if (GameHooks.ReturnToTitle != nullptr) GameHooks.ReturnToTitle();
       break;
     default:
       break;

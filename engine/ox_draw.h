@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/rect.h"
+#include "engine/state/record.h"
 #include "platform/display.h"
 
 // oxDraw: the screen, the table of images, blits, transitions and present.
@@ -61,8 +62,6 @@ extern int RedShift, GreenShift, BlueShift;
 extern int RedLevelMask, GreenLevelMask, BlueLevelMask;
 extern int RedPlaceShift, GreenPlaceShift, BluePlaceShift;
 
-// The running transition over the frame, from the snapshot in object 1.
-void DrawTransition();
 // The additive blit's tables, built only on a 16-bit display: the 5-bit
 // levels of every pixel value, and per channel the saturated sum of two
 // levels placed in that channel, indexed [channel][a][j][k] with a = 0 in use.
@@ -77,16 +76,16 @@ extern std::string PackFilePath;
 extern Rect ClipRect;
 extern Rect PresentDestRect;  // where the back buffer goes on the screen
 extern Rect PresentSrcRect;
-extern int VSyncWait;
 
-struct TransitionRecordType {
-  int TransitionType = 0;
-  int TransitionStep = 0;       // 0 = no transition running
-  int TransitionDirection = 0;  // -1 while one runs
-  int TransitionSteps = 0;
-};
-extern TransitionRecordType TransitionRecord;
-extern int TransitionTileObject;
+#define TRANSITION_RECORD_FIELDS(FIELD)                          \
+  FIELD(std::int32_t, TransitionType)                             \
+  FIELD(std::int32_t, TransitionStep) /* 0 = no transition running */ \
+  FIELD(std::int32_t, TransitionDirection) /* -1 while one runs */ \
+  FIELD(std::int32_t, TransitionSteps)
+STATE_RECORD(TransitionRecordType, TRANSITION_RECORD_FIELDS)
+
+#define STATE_LIST "engine/transition_state.inc"
+#include "engine/state/declare_list.h"
 
 // Text state (a line is drawn by BeginText, SetTextColors, PutText, EndText).
 struct LogFontBlock {  // the fields of a LOGFONTA, 60 bytes

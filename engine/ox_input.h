@@ -11,11 +11,9 @@ inline constexpr int KeyHeld = 3;
 inline constexpr int KeyS = 'S';
 inline constexpr int KeyT = 'T';
 
-extern int MouseX;          // cursor position in client pixels
-extern int MouseY;
-extern int MouseLeftHeld;   // 1 between the button's down and up
-extern int MouseRightHeld;
-extern int LastKey;         // the virtual key most recently pressed, while it is held
+// MouseX, MouseY, MouseLeftHeld, MouseRightHeld and LastKey are the window
+// procedure's (engine/app_frame.h).
+#include "engine/app_frame.h"
 
 // The polled game keys, in the order of KeyStateTable.
 enum GameKey : int {
@@ -32,7 +30,6 @@ enum GameKey : int {
   GameKeyM,
   GameKeyCount
 };
-extern int KeyStateTable[GameKeyCount];
 
 inline constexpr float ShipSpeed = 160.0f;  // px/s per axis while an arrow is held
 
@@ -48,10 +45,10 @@ struct FireCyclerTable {
 };
 extern FireCyclerTable FireCyclers;
 
-// Joystick positions asked at start-up (0 when a joystick is not there).
 inline constexpr int JoystickCount = 2;
-extern int JoystickX[JoystickCount];
-extern int JoystickY[JoystickCount];
+
+#define STATE_LIST "engine/input_state.inc"
+#include "engine/state/declare_list.h"
 
 // The key-down handler of the window procedure.
 void OnKeyDown(int virtualKey);

@@ -6,24 +6,17 @@
 // oxSystem: the engine's system services: static start-up, the frame timer and
 // wait slots, cursor confinement, shutdown and the error report.
 
-// Frame timer state.
-extern std::int64_t FrameRate;
-extern int UseCounter;               // 1: the high-resolution counter is the frame clock
-extern std::int64_t CounterFrequency;
-extern int UseTimeGetTime;           // 1: the millisecond frame clock is the multimedia timer
-extern std::int64_t FramePeriod;     // frame clock ticks per frame
-extern std::int64_t FrameClockNow;
-extern std::int64_t FrameClockLast;  // frame clock at the start of the last frame
-extern std::uint32_t FrameTimeLast;  // multimedia time when the last frame was accepted
-extern int FrameLimiterOn;
-extern float FrameDelta;             // seconds from the previous frame's start to this one's
+#include "engine/state/record.h"
+
+#define WAIT_SLOT_RECORD_FIELDS(FIELD) \
+  FIELD(std::uint32_t, deadline)       \
+  FIELD(std::int32_t, armed)
+STATE_RECORD(WaitSlot, WAIT_SLOT_RECORD_FIELDS)
 
 inline constexpr int WaitSlotCount = 10;  // slots 1 .. 10
-struct WaitSlot {
-  std::uint32_t deadline = 0;
-  int armed = 0;
-};
-extern WaitSlot WaitTable[WaitSlotCount + 1];  // index 0 unused
+
+#define STATE_LIST "engine/frame_timer_state.inc"
+#include "engine/state/declare_list.h"
 
 namespace oxSystem {
 

@@ -1,6 +1,7 @@
 #include "engine/random.h"
 
-std::uint32_t RandomNext = 1;
+#define STATE_LIST "engine/random_state.inc"
+#include "engine/state/define_list.h"
 
 void SeedRandom(std::uint32_t seed) { RandomNext = seed; }
 

@@ -6,7 +6,8 @@
 // seed gives the same numbers on every build.
 inline constexpr int RandomMax = 32767;
 
-extern std::uint32_t RandomNext;
+#define STATE_LIST "engine/random_state.inc"
+#include "engine/state/declare_list.h"
 
 void SeedRandom(std::uint32_t seed);
 // 0 .. RandomMax.

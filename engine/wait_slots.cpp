@@ -4,7 +4,6 @@
 #include "engine/ox_system.h"
 #include "platform/clock.h"
 
-WaitSlot WaitTable[WaitSlotCount + 1];
 
 namespace oxSystem {
 

@@ -1,5 +1,6 @@
 #include "engine/wave_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -23,17 +24,18 @@ struct Chunk {
   std::uint32_t size = 0;
 };
 
-// Walks the chunks lying between from and end, stepping over each one's data
-// and its pad byte. A chunk found but reaching past its parent is not usable:
-// its data would have to come from outside the parent or the file. Positions
-// are 64-bit so that no size in the file can wrap them.
-bool FindChunk(const std::uint8_t* bytes, std::uint64_t from, std::uint64_t end, const char* id,
-               Chunk* out) {
+// Walks the chunk headers lying between from and end, stepping over each
+// one's data and its pad byte. The chunk found may reach past end, as the
+// system's reader reads a chunk's data wherever it lies, but not past the end
+// of the file: that data is not there. Positions are 64-bit so that no size in
+// the file can wrap them.
+bool FindChunk(const std::uint8_t* bytes, std::uint64_t from, std::uint64_t end, std::uint64_t fileEnd,
+               const char* id, Chunk* out) {
   std::uint64_t pos = from;
   while (pos + ChunkHeaderSize <= end) {
     const std::uint32_t size = Le32(bytes + pos + 4);
     if (IdIs(bytes + pos, id)) {
-      if (pos + ChunkHeaderSize + size > end) return false;
+      if (pos + ChunkHeaderSize + size > fileEnd) return false;
       out->dataOffset = pos + ChunkHeaderSize;
       out->size = size;
       return true;
@@ -47,10 +49,14 @@ bool Parse(const std::uint8_t* bytes, std::size_t size, WaveFile* out) {
   if (bytes == nullptr || size < FormTypeEnd) return false;
   if (!IdIs(bytes, "RIFF") || !IdIs(bytes + 8, "WAVE")) return false;
   const std::uint64_t riffEnd = ChunkHeaderSize + static_cast<std::uint64_t>(Le32(bytes + 4));
-  if (riffEnd < FormTypeEnd || riffEnd > size) return false;
+  if (riffEnd < FormTypeEnd) return false;
+  // A RIFF size larger than the file is a common writer's slip (the file's
+  // length written in place of the length less 8); the chunks are looked for
+  // up to the file's real end.
+  const std::uint64_t chunksEnd = std::min<std::uint64_t>(riffEnd, size);
 
   Chunk fmt;
-  if (!FindChunk(bytes, FormTypeEnd, riffEnd, "fmt ", &fmt) || fmt.size < PcmRecordSize) return false;
+  if (!FindChunk(bytes, FormTypeEnd, chunksEnd, size, "fmt ", &fmt) || fmt.size < PcmRecordSize) return false;
   const std::uint8_t* record = bytes + fmt.dataOffset;
 
   // Only a non-PCM record carries the extra size; both it and the extra bytes
@@ -69,7 +75,7 @@ bool Parse(const std::uint8_t* bytes, std::size_t size, WaveFile* out) {
   if (extraSize != 0) std::memcpy(out->format.data() + WaveFormatBaseSize, record + WaveFormatBaseSize, extraSize);
 
   Chunk data;
-  if (!FindChunk(bytes, FormTypeEnd, riffEnd, "data", &data)) return false;
+  if (!FindChunk(bytes, FormTypeEnd, chunksEnd, size, "data", &data)) return false;
   out->samples.assign(bytes + data.dataOffset, bytes + data.dataOffset + data.size);
   return true;
 }

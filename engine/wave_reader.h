@@ -8,7 +8,7 @@
 // reader the sound loader was written against. It walks the chunks the same
 // way (chunks in any order, a pad byte after each odd-sized one, "data" looked
 // for again from just behind the form type) but works on bytes in memory and
-// refuses, rather than reads past, anything that does not fit.
+// refuses, rather than reads past, anything that is not in the file.
 
 inline constexpr std::size_t WaveFormatBaseSize = 18;  // the format record with its extra-size field
 

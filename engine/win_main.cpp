@@ -6,7 +6,7 @@
 #include "engine/ox_system.h"
 #include "engine/random.h"
 #include "engine/window_icon.h"
-#include "game/assets.h"
+#include "engine/game_hooks.h"
 #include "layouts/layout.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -14,28 +14,11 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 
-int AppActive = 0;
-int FullScreen = 1;
-int WindowFlags = 0;
-int WindowX = 0;
-int WindowY = 0;
-int CloseState = 0;
-int QuitDone = 0;
-int InstanceMutex = 0;
-std::string MutexName;
-std::string ExePath;
-int CursorShown = 1;
-int CursorClipped = 0;
-int SysKeyMode = 0;
-int SceneNumber = 0;
-int PreviousScene = 0;
-int SceneChanged = 0;
-int ExitStatus = 0;
-int MouseX = 0;
-int MouseY = 0;
-int MouseLeftHeld = 0;
-int MouseRightHeld = 0;
-int LastKey = 0;
+#define STATE_LIST "engine/app_frame_state.inc"
+#include "engine/state/define_list.h"
+
+GameHookTable GameHooks;
+SceneFunction SceneTable[SceneTableSize] = {};
 
 namespace {
 bool lastTurnRanFrame = false;
@@ -44,26 +27,7 @@ bool lastTurnRanFrame = false;
 namespace oxSystem {
 
 void InitGlobals() {
-  AppActive = 0;
-  FullScreen = 1;
-  WindowFlags = 0;
-  WindowX = 0;
-  WindowY = 0;
-  CloseState = 0;
-  QuitDone = 0;
-  InstanceMutex = 0;
-  CursorShown = 1;
-  CursorClipped = 0;
-  SysKeyMode = 0;
-  SceneNumber = 0;
-  PreviousScene = 0;
-  SceneChanged = 0;
-  ExitStatus = 0;
-  MouseX = 0;
-  MouseY = 0;
-  MouseLeftHeld = 0;
-  MouseRightHeld = 0;
-  LastKey = 0;
+  ResetAppFrameToStart();
   FrameDelta = 0.0f;
   lastTurnRanFrame = false;
 }
@@ -86,14 +50,20 @@ int CheckSingleInstance(const char* title) {
 
 }  // namespace oxSystem
 
-bool StartUpProgram() {
-  oxSystem::InitGlobals();
-  if (!oxSystem::CheckSingleInstance(WindowTitle)) return false;
-
+// The layout is a build setting; from here on the engine reads only the two
+// globals.
+void SetWindowModeFromLayout() {
   if (!layout::FullScreen) {
     WindowFlags = layout::WindowFlags;
     FullScreen = 0;
   }
+}
+
+bool StartUpProgram() {
+  oxSystem::InitGlobals();
+  if (!oxSystem::CheckSingleInstance(WindowTitle)) return false;
+
+  SetWindowModeFromLayout();
   const plat::WindowIcon* icon = LoadWindowIcon();
   plat::WindowDesc desc;
   desc.title = WindowTitle;
@@ -109,7 +79,7 @@ bool StartUpProgram() {
   SeedRandom(static_cast<std::uint32_t>(plat::CalendarTime()));
   oxSystem::EnableIme(0);
   oxSystem::GetExeDir(0);
-  LoadAllAssets();
+  if (GameHooks.LoadAllAssets != nullptr) GameHooks.LoadAllAssets();
   oxSystem::ResetFrameClock();
   return true;
 }

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ox_draw.h"
+#include "engine/app_frame.h"
+#include "engine//ox_draw.h"
 #include "engine/ox_system.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
@@ -18,6 +19,7 @@ namespace {
 bool StartScreen() {
   headless::Reset();
   oxSystem::InitGlobals();
+  SetWindowModeFromLayout();
   oxDraw::Screen(360, 480, 1);
   PackFilePath = plat::ProgramDir() + "FUZZ.PAK";
   return true;

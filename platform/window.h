@@ -52,6 +52,7 @@ inline constexpr int Right = 39;
 inline constexpr int Down = 40;
 inline constexpr int F4 = 115;
 inline constexpr int F10 = 121;
+inline constexpr int Unassigned = 255;  // a key the keyboard gives no code of its own
 }  // namespace vk
 
 struct WindowIcon {

@@ -148,7 +148,7 @@ struct LogEntry {
   int a;
   int b;
   std::uint64_t hash;  // Present: the frame's hash
-  char text[256];      // MessageBox: "caption|text"; MusicOpen: the path; TextRender: the text
+  std::string text;    // MessageBox: "caption|text"; MusicOpen: the path; TextRender: the text
 };
 
 // Entries since Reset or ClearLog, oldest first (the log keeps the newest

@@ -12,24 +12,17 @@ namespace {
 
 constexpr std::size_t LogCapacity = 8192;
 
-// A ring, so that a long run keeps its newest entries without growing.
-constinit std::array<LogEntry, LogCapacity> ring{};
+// A ring, so that a long run keeps its newest entries without growing. Made on
+// first use: its strings cannot be constant-initialised everywhere.
+std::array<LogEntry, LogCapacity>& Ring() {
+  static std::array<LogEntry, LogCapacity> ring{};
+  return ring;
+}
 constinit std::size_t oldest = 0;
 constinit std::size_t stored = 0;
 constinit std::size_t dropped = 0;
 
-// Cuts at the last whole UTF-8 sequence that fits, so a long Japanese message
-// never leaves half a character at the end of the entry.
-void CopyText(char (&dest)[sizeof(LogEntry::text)], std::string_view text) {
-  std::size_t length = std::min(text.size(), sizeof(dest) - 1);
-  if (length < text.size()) {
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  }
-  if (length > 0) std::memcpy(dest, text.data(), length);
-  dest[length] = '\0';
-}
-
-const LogEntry& EntryAt(std::size_t i) { return ring[(oldest + i) % LogCapacity]; }
+const LogEntry& EntryAt(std::size_t i) { return Ring()[(oldest + i) % LogCapacity]; }
 
 }  // namespace
 
@@ -38,10 +31,10 @@ namespace internal {
 void AddLog(LogKind kind, int a, int b, std::string_view text, std::uint64_t hash) {
   LogEntry* entry;
   if (stored < LogCapacity) {
-    entry = &ring[(oldest + stored) % LogCapacity];
+    entry = &Ring()[(oldest + stored) % LogCapacity];
     ++stored;
   } else {
-    entry = &ring[oldest];
+    entry = &Ring()[oldest];
     oldest = (oldest + 1) % LogCapacity;
     ++dropped;
   }
@@ -49,7 +42,7 @@ void AddLog(LogKind kind, int a, int b, std::string_view text, std::uint64_t has
   entry->a = a;
   entry->b = b;
   entry->hash = hash;
-  CopyText(entry->text, text);
+  entry->text.assign(text);
 }
 
 void ResetLog() { ClearLog(); }

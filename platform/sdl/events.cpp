@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "platform/sdl/sdl_backend.h"
 #include "platform/window.h"
@@ -37,9 +38,25 @@ std::uint8_t SideBit(SDL_Scancode code) {
   return right ? 2 : 1;
 }
 
+// The code each key went down with: it goes up under the same one, even when
+// Num Lock changed while it was held, so no key is left down for good.
+std::uint8_t pressedAs[SDL_NUM_SCANCODES];
+
+int CodeOf(const SDL_Keysym& keysym, bool down) {
+  int vk = sdlb::VirtualKeyOf(keysym);
+  const int key = keysym.scancode;
+  if (key <= SDL_SCANCODE_UNKNOWN || key >= SDL_NUM_SCANCODES) return vk;
+  if (down) {
+    pressedAs[key] = static_cast<std::uint8_t>(vk);
+  } else if (pressedAs[key] != 0) {
+    vk = pressedAs[key];
+    pressedAs[key] = 0;
+  }
+  return vk;
+}
+
 bool TranslateKey(const SDL_KeyboardEvent& key, bool down, plat::Event* out) {
-  const int vk = sdlb::VirtualKeyOf(key.keysym);
-  if (vk == 0) return false;
+  const int vk = CodeOf(key.keysym, down);
   if (down) {
     keySides[vk] |= SideBit(key.keysym.scancode);
   } else {
@@ -58,20 +75,67 @@ bool TranslateKey(const SDL_KeyboardEvent& key, bool down, plat::Event* out) {
   return true;
 }
 
-// In full screen the renderer already maps the cursor into the frame; over
-// the borders around the frame it lands outside, where the game's cursor can
-// never be, so it is held at the frame's edge.
-void ClampToFrame(int* x, int* y) {
+// Whether the window procedure hears of the mouse at x, y, and where, in
+// client pixels. In full screen the renderer already maps the cursor into the
+// frame; over the borders around the frame it lands outside, where the game's
+// cursor can never be, so it is held at the frame's edge. A window hears of
+// the mouse only over its client area: SDL goes on reporting it outside while
+// a button is held, a release outside included, and that is dropped here.
+bool InClient(Uint32 windowId, int* x, int* y) {
   int width = 0;
   int height = 0;
-  if (!sdlb::LogicalSize(&width, &height)) return;
-  *x = *x < 0 ? 0 : (*x >= width ? width - 1 : *x);
-  *y = *y < 0 ? 0 : (*y >= height ? height - 1 : *y);
+  if (sdlb::LogicalSize(&width, &height)) {
+    *x = *x < 0 ? 0 : (*x >= width ? width - 1 : *x);
+    *y = *y < 0 ? 0 : (*y >= height ? height - 1 : *y);
+    return true;
+  }
+  SDL_Window* window = sdlb::MainWindow();
+  if (window == nullptr || SDL_GetWindowID(window) != windowId) return false;
+  SDL_GetWindowSize(window, &width, &height);
+  return *x >= 0 && *y >= 0 && *x < width && *y < height;
+}
+
+// As the pointer leaves the window, and as a drag that took it outside ends,
+// SDL reports one more move, with the position outside held at the window's
+// edge, and the leave notice right behind it. The pointer was never there.
+bool LeaveFollows() {
+  SDL_Event next;
+  return SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+         next.type == SDL_WINDOWEVENT && next.window.event == SDL_WINDOWEVENT_LEAVE;
+}
+
+// The desktop's standard double click: a second press of the same button less
+// than 500 ms after the first and inside the 4x4-pixel area around it, that is
+// up to 2 pixels either way. (SDL's own count allows 32 pixels.) A press of
+// another button, or one outside the client, breaks the pair; a double click
+// ends it, so a third press starts over.
+constexpr Uint32 DoubleClickTimeMs = 500;
+constexpr int DoubleClickReach = 2;
+
+struct Press {
+  Uint8 button = 0;  // 0: no press to pair with
+  Uint32 time = 0;
+  int x = 0;
+  int y = 0;
+};
+Press lastPress;
+
+bool IsDoubleClick(const Press& press) {
+  const bool paired = lastPress.button == press.button && press.time - lastPress.time < DoubleClickTimeMs &&
+                      std::abs(press.x - lastPress.x) <= DoubleClickReach &&
+                      std::abs(press.y - lastPress.y) <= DoubleClickReach;
+  lastPress = paired ? Press{} : press;
+  return paired;
 }
 
 bool TranslateButton(const SDL_MouseButtonEvent& button, bool down, plat::Event* out) {
-  // A double click is the second press of each pair; the third starts over.
-  const bool doubleClick = down && button.clicks >= 2 && button.clicks % 2 == 0;
+  int x = button.x;
+  int y = button.y;
+  if (!InClient(button.windowID, &x, &y)) {
+    if (down) lastPress = Press{};
+    return false;
+  }
+  const bool doubleClick = down && IsDoubleClick({button.button, button.timestamp, x, y});
   if (button.button == SDL_BUTTON_LEFT) {
     out->type = !down ? plat::EventType::LeftButtonUp
                       : (doubleClick ? plat::EventType::LeftDoubleClick : plat::EventType::LeftButtonDown);
@@ -81,9 +145,6 @@ bool TranslateButton(const SDL_MouseButtonEvent& button, bool down, plat::Event*
   } else {
     return false;
   }
-  int x = button.x;
-  int y = button.y;
-  ClampToFrame(&x, &y);
   out->a = x;
   out->b = y;
   return true;
@@ -123,7 +184,7 @@ bool Translate(const SDL_Event& event, plat::Event* out) {
     case SDL_MOUSEMOTION: {
       int x = event.motion.x;
       int y = event.motion.y;
-      ClampToFrame(&x, &y);
+      if (!InClient(event.motion.windowID, &x, &y) || LeaveFollows()) return false;
       *out = {plat::EventType::MouseMove, x, y};
       return true;
     }

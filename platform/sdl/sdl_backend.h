@@ -67,7 +67,7 @@ void FreeMessageBoxFace(MessageBoxFace* face);
 // call it.
 void ShutDownSdlAtExit();
 
-// The virtual-key number of a key; 0 for keys the game has no name for.
+// The virtual-key number of a key; vk::Unassigned for a key without one.
 int VirtualKeyOf(const SDL_Keysym& key);
 bool IsAltKey(SDL_Scancode scancode);
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app_frame.h"
 #include "engine/error_messages.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
@@ -26,6 +27,7 @@ class DrawTest : public ::testing::Test {
   int StartScreen() {
     harness::ResetPlatform(config_);
     oxSystem::InitGlobals();
+    SetWindowModeFromLayout();
     return oxDraw::Screen(layout::W, layout::H, 1);
   }
 

@@ -147,6 +147,7 @@ TEST_P(ScreenFaultTest, ShowsItsBoxAndLeavesNoDisplayReady) {
   const ScreenFault& c = GetParam();
   harness::ResetPlatform(config_);
   oxSystem::InitGlobals();
+  SetWindowModeFromLayout();
   headless::FailAt(c.fault, c.nth);
   const bool applies = c.onlyFullScreen < 0 || c.onlyFullScreen == layout::FullScreen;
   const int result = oxDraw::Screen(layout::W, layout::H, 1);

@@ -49,7 +49,7 @@ TEST_P(TextTest, AnOpaqueLineFillsItsCellsAndInksTheCharacters) {
   EXPECT_EQ(BackPixel(9, 20), 0u);
   const auto renders = headless::LogOf(headless::LogKind::TextRender);
   ASSERT_EQ(renders.size(), 1u);
-  EXPECT_STREQ(renders[0].text, "AB");
+  EXPECT_EQ(renders[0].text, "AB");
   EXPECT_EQ(renders[0].a, 12);
   EXPECT_EQ(renders[0].b, 12);
   EXPECT_EQ(TextColor, White);

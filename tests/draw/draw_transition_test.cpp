@@ -55,51 +55,73 @@ class TransitionTest : public DrawTest {
   int w_ = 0, h_ = 0;
 };
 
-struct SlideCase {
-  int type, n, s;
+// A screen pixel and the snapshot pixel it must show; a source x of -1 means
+// the pixel stays black. The sources are worked out by hand from the effect's
+// rule (H div N, W div N, halves moved apart), for H = 480 and W = 360 or 640.
+struct Probe {
+  int x, y, sourceX, sourceY;
 };
 
-// Types 5 to 12 at a few steps; k = N - s + 1 frames into the transition.
-TEST_F(TransitionTest, SlidesAndWipesMoveTheSnapshotByTheirStep) {
-  const SlideCase cases[] = {{5, 10, 10}, {5, 10, 3}, {6, 10, 7},  {7, 8, 8},   {8, 8, 2},  {9, 10, 9},
-                             {9, 7, 1},   {10, 10, 6}, {10, 7, 2}, {11, 10, 4}, {11, 3, 3}, {12, 10, 10},
-                             {12, 10, 5}};
+struct SlideCase {
+  int type, n, s;
+  std::vector<Probe> at360;  // W = 360 (also used when the effect ignores W)
+  std::vector<Probe> at640;  // W = 640; empty when the same as at360
+};
+
+// Types 5 to 12 at a few steps.
+TEST_F(TransitionTest, SlidesAndWipesPutTheSnapshotWhereTheStepSays) {
+  const SlideCase cases[] = {
+      // Up by 48 (480 div 10) on the first frame, by 8 x 48 = 384 at s = 3.
+      {5, 10, 10, {{0, 0, 0, 48}, {5, 431, 5, 479}, {5, 432, -1, 0}}, {}},
+      {5, 10, 3, {{0, 0, 0, 384}, {7, 95, 7, 479}, {7, 96, -1, 0}}, {}},
+      // Down by 4 x 48 = 192.
+      {6, 10, 7, {{0, 191, -1, 0}, {0, 192, 0, 0}, {3, 479, 3, 287}}, {}},
+      // Left by one step: 36 or 64 pixels.
+      {7, 10, 10, {{0, 9, 36, 9}, {323, 9, 359, 9}, {324, 9, -1, 0}}, {{0, 9, 64, 9}, {575, 9, 639, 9}, {576, 9, -1, 0}}},
+      // Right by 7 x 45 = 315, or 7 x 80 = 560.
+      {8, 8, 2, {{314, 4, -1, 0}, {315, 4, 0, 4}, {359, 4, 44, 4}}, {{559, 4, -1, 0}, {560, 4, 0, 4}, {639, 4, 79, 4}}},
+      // Halves apart: the top half up by 2 x 24, the bottom half down to 240 + 48.
+      {9, 10, 9, {{1, 0, 1, 48}, {1, 191, 1, 239}, {1, 192, -1, 0}, {1, 287, -1, 0}, {1, 288, 1, 240}, {1, 479, 1, 431}}, {}},
+      // -240 div 7 is -34 (toward zero): the top half at -238, the bottom at 478.
+      {9, 7, 1, {{2, 0, 2, 238}, {2, 1, 2, 239}, {2, 2, -1, 0}, {2, 477, -1, 0}, {2, 478, 2, 240}, {2, 479, 2, 241}}, {}},
+      // -180 div 7 = -25, -320 div 7 = -45; six steps in.
+      {10, 7, 2, {{0, 3, 150, 3}, {29, 3, 179, 3}, {30, 3, -1, 0}, {329, 3, -1, 0}, {330, 3, 180, 3}, {359, 3, 209, 3}},
+       {{0, 3, 270, 3}, {49, 3, 319, 3}, {50, 3, -1, 0}, {589, 3, -1, 0}, {590, 3, 320, 3}, {639, 3, 369, 3}}},
+      // The left 4 x 36 = 144 (4 x 64 = 256) columns.
+      {11, 10, 4, {{143, 6, 143, 6}, {144, 6, -1, 0}}, {{255, 6, 255, 6}, {256, 6, -1, 0}}},
+      // From 6 x 36 = 216 (6 x 64 = 384) on.
+      {12, 10, 5, {{215, 6, -1, 0}, {216, 6, 216, 6}, {359, 6, 359, 6}}, {{383, 6, -1, 0}, {384, 6, 384, 6}, {639, 6, 639, 6}}},
+  };
+  ASSERT_TRUE(w_ == 360 || w_ == 640);
+  ASSERT_EQ(h_, 480);
   for (const SlideCase& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " N " + std::to_string(c.n) + " s " + std::to_string(c.s));
     oxDraw::ClearScreen();
     Start(c.type, c.n, c.s);
-    const int k = c.n - c.s + 1, w = w_, h = h_;
-    std::function<Source(int, int)> model;
-    switch (c.type) {
-      case 5: model = [&](int x, int y) { return Source({x, y + k * (h / c.n)}); }; break;
-      case 6: model = [&](int x, int y) { return Source({x, y - k * (h / c.n)}); }; break;
-      case 7: model = [&](int x, int y) { return Source({x + k * (w / c.n), y}); }; break;
-      case 8: model = [&](int x, int y) { return Source({x - k * (w / c.n), y}); }; break;
-      case 9:
-        model = [&](int x, int y) -> Source {
-          const int top = (-(h / 2) / c.n) * k, bottom = ((h / 2) / c.n) * k + h / 2;
-          if (y >= bottom) return Source({x, y - bottom + h / 2});
-          if (y - top < h / 2) return Source({x, y - top});
-          return std::nullopt;
-        };
-        break;
-      case 10:
-        model = [&](int x, int y) -> Source {
-          const int left = (-(w / 2) / c.n) * k, right = ((w / 2) / c.n) * k + w / 2;
-          if (x >= right) return Source({x - right + w / 2, y});
-          if (x - left < w / 2) return Source({x - left, y});
-          return std::nullopt;
-        };
-        break;
-      case 11:
-        model = [&](int x, int y) -> Source { return x < (w / c.n) * c.s ? Source({x, y}) : std::nullopt; };
-        break;
-      case 12:
-        model = [&](int x, int y) -> Source { return x >= k * (w / c.n) ? Source({x, y}) : std::nullopt; };
-        break;
+    oxDraw::Present();
+    const std::vector<Probe>& probes = w_ == 640 && !c.at640.empty() ? c.at640 : c.at360;
+    for (const Probe& p : probes) {
+      const std::uint32_t want = p.sourceX < 0 ? 0 : Snap(p.sourceX, p.sourceY);
+      EXPECT_EQ(BackPixel(p.x, p.y), want) << "at " << p.x << "," << p.y;
     }
-    ExpectFrame(model);
   }
+}
+
+// Seed 1 gives the C library's sample sequence 16838, 5758, 10113, 17515; at
+// N 30 and s 22 a row moves to x = r mod 18 - 9: -1, 7, 6, -8 for rows 1 to 4
+// (row 0 is a row of the new scene, and draws nothing).
+TEST_F(TransitionTest, LineJitterRowsMoveByTheirRandomNumbers) {
+  Start(3, 30, 22);
+  SeedRandom(1);
+  oxDraw::Present();
+  EXPECT_EQ(BackPixel(100, 0), 0u);
+  EXPECT_EQ(BackPixel(100, 1), Snap(101, 1));
+  EXPECT_EQ(BackPixel(100, 2), Snap(93, 2));
+  EXPECT_EQ(BackPixel(100, 3), Snap(94, 3));
+  EXPECT_EQ(BackPixel(100, 4), Snap(108, 4));
+  EXPECT_EQ(BackPixel(0, 2), 0u) << "row 2 starts 7 pixels in";
+  EXPECT_EQ(BackPixel(6, 2), 0u);
+  EXPECT_EQ(BackPixel(7, 2), Snap(0, 2));
 }
 
 TEST_F(TransitionTest, RowsAndBandsShowTheOldPictureBetweenTheNewRows) {

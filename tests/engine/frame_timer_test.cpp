@@ -149,7 +149,7 @@ TEST_F(WaitSlotTest, ASlotOutsideOneToTenIsReported) {
     EXPECT_EQ(oxSystem::SetWait(slot, 10), 0);
     const auto boxes = headless::LogOf(headless::LogKind::MessageBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_STREQ(boxes[0].text, "エラー発生|oxSystem::SetWait : ウェイトNoが範囲外です");
+    EXPECT_EQ(boxes[0].text, "エラー発生|oxSystem::SetWait : ウェイトNoが範囲外です");
     EXPECT_EQ(headless::LogCount(headless::LogKind::Beep), 1);
   }
 }

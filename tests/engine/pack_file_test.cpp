@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/error_messages.h"
+#include "engine/app_frame.h"
+#include "engine//error_messages.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "layouts/layout.h"
@@ -50,6 +51,7 @@ class PackTest : public ::testing::TestWithParam<int> {
     config.desktopDepth = GetParam();
     headless::Reset(config);
     oxSystem::InitGlobals();
+    SetWindowModeFromLayout();
     ASSERT_EQ(oxDraw::Screen(layout::W, layout::H, 1), 1);
     PackFilePath = plat::ProgramDir() + "IMAGES.PAK";
     headless::AddFile("IMAGES.PAK", Pack(ThreeEntries));

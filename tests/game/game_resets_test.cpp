@@ -4,81 +4,24 @@
 #include <vector>
 
 #include "engine/random.h"
-#include "game/background_state.h"
-#include "game/effect_state.h"
-#include "game/ending_state.h"
-#include "game/enemy_state.h"
-#include "game/game_resets.h"
-#include "game/player_state.h"
-#include "game/session_state.h"
-#include "game/weapon_state.h"
+#include "game/backgrounds/background_state.h"
+#include "game/effects/effect_state.h"
+#include "game/ending/ending_state.h"
+#include "game/enemies/enemy_state.h"
+#include "game/resets/game_resets.h"
+#include "game/player/player_state.h"
+#include "game/session/session_state.h"
+#include "game/weapons/weapon_state.h"
 #include "layouts/layout.h"
 #include "platform/headless/headless.h"
-#include "projectiles/projectile_records.h"
+#include "projectiles/core/records.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/state_scramble.h"
 
 namespace {
 
-// Every byte of the state the resets touch (and of what they must leave
-// alone) starts as this, so a field the reset forgets, or one it should not
-// write, shows.
-constexpr unsigned char Junk = 0x41;
-const float JunkFloat = [] {
-  float f;
-  std::memset(&f, Junk, sizeof f);
-  return f;
-}();
-constexpr int JunkInt = 0x41414141;
-
-template <typename T>
-void Scramble(T& object) {
-  std::memset(static_cast<void*>(&object), Junk, sizeof object);
-}
-
-void ScrambleGameState() {
-  Scramble(PowerCapsule);
-  Scramble(EndingCurverPoolA);
-  Scramble(EndingCurverPoolB);
-  Scramble(CurverTurnMarker);
-  for (int* value : {&SceneFrameCounter, &LaserCounter, &VolleyCounterA, &VolleyCounterB,
-                     &VolleyCounterC, &VolleyCounterD, &PlayerInvincible, &InvincibleTimer,
-                     &ShipFrame, &BombVolleyCounter, &PlayerAlive, &FlameFrame, &MuzzleFlashB,
-                     &MuzzleFlashC, &MuzzleFlashD, &Paused, &GameOverShown, &Score, &PlayerStock,
-                     &SpecialWeaponOn, &ShotLevelUp}) {
-    *value = JunkInt;
-  }
-  for (float* value : {&PlayerVelX, &PlayerVelY, &StageClock, &PlayerX, &PlayerY}) *value = JunkFloat;
-  Scramble(BeamAnchorPool);
-  Scramble(DeathBurstPool);
-  for (FragmentRecord* pool : {Stage1DebrisPoolA, Stage1DebrisPoolB, Stage2DebrisPoolA, Stage2DebrisPoolB,
-                               Stage3DebrisPoolA, Stage3DebrisPoolB, SpareBoss1DebrisPoolA,
-                               SpareBoss1DebrisPoolB, SpareBoss2DebrisPoolA, SpareBoss2DebrisPoolB}) {
-    std::memset(static_cast<void*>(pool), Junk, sizeof(FragmentRecord) * DebrisCount);
-  }
-  for (FragmentRecord* pool :
-       {Boss1SparkPool, Boss2SparkPool, Boss3SparkPool, SpareBoss1SparkPool, SpareBoss2SparkPool}) {
-    std::memset(static_cast<void*>(pool), Junk, sizeof(FragmentRecord) * SparkCount);
-  }
-  Scramble(PlayerBombPool);
-  Scramble(PlayerShotPoolA);
-  Scramble(PlayerShotPoolB);
-  Scramble(PlayerShotPoolC);
-  Scramble(PlayerShotPoolD);
-  Scramble(SmallEnemyPool);
-  Scramble(EnemyCoinPool);
-  Scramble(SmallEnemyAimedShotPool);
-  Scramble(SmallEnemyLineShotPool);
-  Scramble(MidEnemyPool);
-  Scramble(MidEnemyShotPool);
-  Scramble(MidEnemySmokePool);
-  Scramble(StarPool);
-  Scramble(Stage1Picture);
-  for (BackgroundStripRecord* layer :
-       {BackgroundLayer1, BackgroundLayer2, BackgroundLayer3, BackgroundLayer4, BackgroundLayer5,
-        BackgroundLayer6, BackgroundLayer7, BackgroundLayer8, BackgroundLayer9}) {
-    std::memset(static_cast<void*>(layer), Junk, sizeof(BackgroundStripRecord) * BackgroundStripCount);
-  }
-}
+using scramble::JunkFloat;
+using scramble::JunkInt;
 
 void ExpectParkedCapsule() {
   EXPECT_EQ(PowerCapsule.x, -500.0f);
@@ -93,7 +36,7 @@ class GameResetTest : public ProgramTest {
   void SetUp() override {
     ProgramTest::SetUp();
     ASSERT_TRUE(Boot());
-    ScrambleGameState();
+    scramble::ScrambleState();
   }
 };
 

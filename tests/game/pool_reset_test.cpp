@@ -1,43 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-
-#include "game/boss_state.h"
-#include "game/enemy_state.h"
-#include "projectiles/pool_reset.h"
+#include "projectiles/shared/boss_state.h"
+#include "game/enemies/enemy_state.h"
+#include "projectiles/core/pool_reset.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/state_scramble.h"
 
 namespace {
 
-constexpr unsigned char Junk = 0x41;
-constexpr int JunkInt = 0x41414141;
-
-template <typename T>
-void Scramble(T& object) {
-  std::memset(static_cast<void*>(&object), Junk, sizeof object);
-}
+using scramble::JunkInt;
 
 class PoolResetTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     ASSERT_TRUE(Boot());
-    for (BossRecord* boss : {&Boss1, &Boss2, &Boss3, &SpareBoss1, &SpareBoss2}) Scramble(*boss);
-    for (int* value : {&Boss1AttackCounter, &Boss2AttackCounter, &Boss3AttackCounter, &Boss1FlameFrame,
-                       &Boss2FlameFrame, &Boss3FlameFrame}) {
-      *value = JunkInt;
-    }
-    Scramble(Stage1CoinPool);
-    Scramble(Stage2CoinPool);
-    Scramble(Stage3CoinPool);
-    Scramble(Boss1Banner);
-    Scramble(Boss2Banner);
-    Scramble(Stage1BigExplosions);
-    Scramble(Stage2BigExplosions);
-    Scramble(Stage3BigExplosions);
-    Scramble(Stage1SmallExplosions);
-    Scramble(Stage2SmallExplosions);
-    Scramble(Stage3SmallExplosions);
+    scramble::ScrambleState();
     ResetObjectPools();
   }
 };

@@ -159,7 +159,7 @@ TEST_F(HeadlessDevicesTest, TextIsCountedInCharactersNotBytes) {
   EXPECT_EQ(mask.width, 0);
   const auto renders = headless::LogOf(headless::LogKind::TextRender);
   ASSERT_EQ(renders.size(), 2u);
-  EXPECT_STREQ(renders[0].text, "エラー発生");
+  EXPECT_EQ(renders[0].text, "エラー発生");
   EXPECT_EQ(renders[0].a, 40);
   EXPECT_EQ(renders[0].b, 16);
 }
@@ -194,7 +194,7 @@ TEST_F(HeadlessDevicesTest, AConfinedCursorStaysInItsRectangle) {
   plat::GetCursorScreenPosition(&x, &y);
   EXPECT_EQ(x, -5);
   EXPECT_EQ(y, 900);
-  EXPECT_STREQ(headless::LogOf(headless::LogKind::CursorConfine)[0].text, "0,0,640,480");
+  EXPECT_EQ(headless::LogOf(headless::LogKind::CursorConfine)[0].text, "0,0,640,480");
   EXPECT_EQ(headless::LogCount(headless::LogKind::CursorHide), 1);
   EXPECT_EQ(headless::LogCount(headless::LogKind::CursorRelease), 1);
 }
@@ -209,7 +209,7 @@ TEST_F(HeadlessDevicesTest, TheInstanceLockIsTakenUnlessAnotherCopyHoldsIt) {
   EXPECT_EQ(plat::AcquireInstanceLock("T:OxMutex"), plat::InstanceLock::AlreadyHeld);
   EXPECT_FALSE(headless::InstanceLockHeld());
   plat::RaiseRunningInstance("T:OxMutex");
-  EXPECT_STREQ(headless::LogOf(headless::LogKind::InstanceRaiseOther)[0].text, "T:OxMutex");
+  EXPECT_EQ(headless::LogOf(headless::LogKind::InstanceRaiseOther)[0].text, "T:OxMutex");
 }
 
 TEST_F(HeadlessDevicesTest, TheWindowIsRecordedAndNeverActivatesItself) {
@@ -227,7 +227,7 @@ TEST_F(HeadlessDevicesTest, TheWindowIsRecordedAndNeverActivatesItself) {
   EXPECT_FALSE(plat::HasMainWindow());
   const auto created = headless::LogOf(headless::LogKind::WindowCreate);
   ASSERT_EQ(created.size(), 1u);
-  EXPECT_STREQ(created[0].text, "QUOLT VIRN SF SHOOTING GAME");
+  EXPECT_EQ(created[0].text, "QUOLT VIRN SF SHOOTING GAME");
   EXPECT_EQ(created[0].a, 360);
   EXPECT_EQ(created[0].b, 480);
 }

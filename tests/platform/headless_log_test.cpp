@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless/headless.h"
+#include "platform/music.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -46,21 +47,22 @@ TEST_F(HeadlessLogTest, AMessageBoxIsRecordedAsCaptionBarText) {
   plat::ShowMessageBox("エラー発生", "Screen : DirectDrawの初期化に失敗しました");
   const auto boxes = headless::LogOf(headless::LogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_STREQ(boxes[0].text, "エラー発生|Screen : DirectDrawの初期化に失敗しました");
+  EXPECT_EQ(boxes[0].text, "エラー発生|Screen : DirectDrawの初期化に失敗しました");
 }
 
-TEST_F(HeadlessLogTest, ALongTextIsCutBeforeAWholeCharacter) {
-  // 100 three-byte characters: 300 bytes, more than an entry holds.
+TEST_F(HeadlessLogTest, ALongTextIsKeptWhole) {
+  // 200 three-byte characters, and a path longer than any fixed buffer.
   std::string text;
-  for (int i = 0; i < 100; ++i) text += "発";
+  for (int i = 0; i < 200; ++i) text += "発";
   plat::ShowMessageBox("X", text.c_str());
+  const std::string path = "/" + std::string(5000, 'd') + "/MIDI/QUOLT1.MID";
+  plat::OpenMusic(path.c_str());
   const auto boxes = headless::LogOf(headless::LogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
-  const std::size_t length = std::strlen(boxes[0].text);
-  EXPECT_LE(length, 255u);
-  // "X|" and then whole characters only.
-  EXPECT_EQ((length - 2) % 3, 0u);
-  EXPECT_EQ(std::string(boxes[0].text), ("X|" + text).substr(0, length));
+  EXPECT_EQ(boxes[0].text, "X|" + text);
+  const auto opens = headless::LogOf(headless::LogKind::MusicOpen);
+  ASSERT_EQ(opens.size(), 1u);
+  EXPECT_EQ(opens[0].text, path);
 }
 
 TEST_F(HeadlessLogTest, EveryKindHasAName) {

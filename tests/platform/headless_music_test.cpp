@@ -44,7 +44,7 @@ TEST_F(HeadlessMusicTest, AMissingFileDoesNotOpenAndIsLoggedWithItsPath) {
   EXPECT_EQ(headless::OpenMusicPath(), "");
   const auto opens = headless::LogOf(headless::LogKind::MusicOpen);
   ASSERT_EQ(opens.size(), 1u);
-  EXPECT_STREQ(opens[0].text, "MIDI/NONE.MID");
+  EXPECT_EQ(opens[0].text, "MIDI/NONE.MID");
   EXPECT_EQ(opens[0].a, 0);
 
   // What follows a failed open does nothing and tells nothing.

@@ -62,14 +62,21 @@ TEST_P(RealWaveFiles, ReadsFormatAndEveryDataByte) {
   EXPECT_TRUE(std::equal(wave.samples.begin(), wave.samples.end(), bytes.begin() + dataStart));
 }
 
-TEST_P(RealWaveFiles, EveryTruncationIsRefused) {
-  const auto bytes = wavebytes::ReadDataFile(std::string("wave/") + GetParam().name);
+TEST_P(RealWaveFiles, EveryTruncationIntoAChunkIsRefused) {
+  const RealFile& f = GetParam();
+  const auto bytes = wavebytes::ReadDataFile(std::string("wave/") + f.name);
   ASSERT_FALSE(bytes.empty());
-  // The RIFF size counts the pad byte of an odd data chunk too, so even that
-  // one missing makes the file shorter than it says.
+  // The data chunk comes last, so only the pad byte of an odd one can go
+  // without taking a byte of a chunk with it; the reader never needs it.
+  const std::size_t padOnlyCut = bytes.size() - f.dataSize % 2;
   for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
     std::vector<std::uint8_t> head(bytes.begin(), bytes.begin() + cut);
     WaveFile wave;
+    if (cut == padOnlyCut) {
+      EXPECT_TRUE(ReadWave(head.data(), head.size(), &wave)) << "cut at " << cut;
+      EXPECT_EQ(wave.samples.size(), f.dataSize);
+      continue;
+    }
     EXPECT_FALSE(ReadWave(head.data(), head.size(), &wave)) << "cut at " << cut;
     EXPECT_TRUE(wave.format.empty());
     EXPECT_TRUE(wave.samples.empty());
@@ -118,6 +125,10 @@ std::vector<Written> WrittenFiles() {
       {"non-PCM with cbSize 32", Riff({Chunk("fmt ", NonPcmRecord(32, 32)), Chunk("data", samples)}), true, 50, 10},
       {"non-PCM with cbSize 0", Riff({Chunk("fmt ", NonPcmRecord(0, 0)), Chunk("data", samples)}), true, 18, 10},
       {"bytes after the RIFF chunk", {}, true, 18, 10},
+      {"RIFF larger than the file", {}, true, 18, 10},
+      {"RIFF size is the file's length", {}, true, 18, 10},
+      {"data past the RIFF chunk", {}, true, 18, 10},
+      {"fmt past the RIFF chunk", {}, true, 18, 10},
 
       {"fmt of 14 bytes", Riff({Chunk("fmt ", std::vector<std::uint8_t>(pcm.begin(), pcm.begin() + 14)),
                                 Chunk("data", samples)}),
@@ -132,8 +143,8 @@ std::vector<Written> WrittenFiles() {
       {"non-PCM whose extra bytes run past fmt",
        Riff({Chunk("fmt ", NonPcmRecord(32, 31)), Chunk("data", samples)}), false, 0, 0},
       {"data larger than the file", {}, false, 0, 0},
-      {"data past the RIFF chunk", {}, false, 0, 0},
-      {"RIFF larger than the file", {}, false, 0, 0},
+      {"data larger than a file shorter than its RIFF size", {}, false, 0, 0},
+      {"data only after the RIFF chunk", {}, false, 0, 0},
       {"RIFF smaller than its form type", {}, false, 0, 0},
       {"huge data size", {}, false, 0, 0},
       {"skipped chunk size wraps past the end", {}, false, 0, 0},
@@ -152,12 +163,25 @@ std::vector<Written> WrittenFiles() {
       row.file = plain;
       row.file.pop_back();
       row.file[4] -= 1;  // the RIFF size still matches the shorter file
+    } else if (what == "data larger than a file shorter than its RIFF size") {
+      row.file = plain;
+      row.file.pop_back();
     } else if (what == "data past the RIFF chunk") {
       row.file = plain;
       row.file[4] -= 2;
+    } else if (what == "fmt past the RIFF chunk") {
+      row.file = Riff({Chunk("data", samples), Chunk("fmt ", pcm)});
+      row.file[4] -= 10;
+    } else if (what == "data only after the RIFF chunk") {
+      row.file = Riff({Chunk("fmt ", pcm)});
+      const auto data = Chunk("data", samples);
+      row.file.insert(row.file.end(), data.begin(), data.end());
     } else if (what == "RIFF larger than the file") {
       row.file = plain;
       row.file[4] += 2;
+    } else if (what == "RIFF size is the file's length") {
+      row.file = plain;
+      row.file[4] = static_cast<std::uint8_t>(plain.size());
     } else if (what == "RIFF smaller than its form type") {
       row.file = {'R', 'I', 'F', 'F', 2, 0, 0, 0, 'W', 'A', 'V', 'E'};
     } else if (what == "huge data size") {
@@ -179,7 +203,8 @@ TEST(WaveReader, WrittenFiles) {
     WaveFile wave;
     ASSERT_EQ(ReadWave(row.file.data(), row.file.size(), &wave), row.accepted);
     EXPECT_EQ(wave.format.size(), row.formatSize);
-    EXPECT_EQ(wave.samples.size(), row.dataSize);
+    // Every file above holds a ramp as its samples.
+    EXPECT_EQ(wave.samples, wavebytes::Ramp(row.dataSize));
   }
 }
 

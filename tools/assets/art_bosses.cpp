@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tools/assets/art.h"
-#include "tools/assets/art_parts.h"
+#include "tools/assets/art_pieces.h"
 #include "tools/assets/lettering.h"
 #include "tools/assets/noise.h"
 

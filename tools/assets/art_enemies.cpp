@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "tools/assets/art.h"
-#include "tools/assets/art_parts.h"
+#include "tools/assets/art_pieces.h"
 #include "tools/assets/noise.h"
 
 namespace art {

@@ -26,7 +26,7 @@ struct ShipFrame {
     for (auto it = left.rbegin(); it != left.rend(); ++it) all.push_back((*this)(60 - it->x, it->y));
     return Poly(all);
   }
-  Shape Part(const std::vector<Pt>& pts) const {
+  Shape Piece(const std::vector<Pt>& pts) const {
     std::vector<Pt> all;
     for (Pt p : pts) all.push_back((*this)(p.x, p.y));
     return Poly(all);
@@ -48,10 +48,10 @@ void DrawPlayerShip(Canvas& canvas, float x, float y, float scale, float bank) {
   Shape wings = f.Sym({{30, 24}, {10, 44}, {3, 52}, {4, 56}, {16, 55}, {26, 50}, {30, 50}});
   Fill(ship, wings, MetalShader(kWingBlue, bevel));
   // Red flashes along the leading edges.
-  Fill(ship, f.Part({{22, 34}, {8, 48}, {10, 49}, {23, 37}}), kStripeRed);
+  Fill(ship, f.Piece({{22, 34}, {8, 48}, {10, 49}, {23, 37}}), kStripeRed);
   Fill(ship, f.Mirror({{22, 34}, {8, 48}, {10, 49}, {23, 37}}), kStripeRed);
 
-  Shape fins = Union(f.Part({{23, 50}, {15, 62}, {17, 66}, {25, 60}}),
+  Shape fins = Union(f.Piece({{23, 50}, {15, 62}, {17, 66}, {25, 60}}),
                      f.Mirror({{23, 50}, {15, 62}, {17, 66}, {25, 60}}));
   Fill(ship, fins, MetalShader(Rgb(190, 60, 56), bevel));
 
@@ -69,7 +69,7 @@ void DrawPlayerShip(Canvas& canvas, float x, float y, float scale, float bank) {
     Col c = Metal(kHullLight, s, bevel);
     return c * (1.02f - 0.18f * (s.y - y) / (70 * scale));
   });
-  Fill(ship, f.Part({{29.3f, 40}, {28.2f, 40}, {28.2f, 58}, {29.3f, 58}}), Rgb(120, 130, 150));
+  Fill(ship, f.Piece({{29.3f, 40}, {28.2f, 40}, {28.2f, 58}, {29.3f, 58}}), Rgb(120, 130, 150));
   Fill(ship, f.Mirror({{29.3f, 40}, {28.2f, 40}, {28.2f, 58}, {29.3f, 58}}), Rgb(120, 130, 150));
 
   Pt canopy = f(30, 22);

@@ -13,7 +13,7 @@
 #include "tools/assets/byte_writer.h"
 #include "tools/assets/lettering.h"
 #include "tools/contact_sheet/bmp_reader.h"
-#include "tools/contact_sheet/png_writer.h"
+#include "tools/png/png_writer.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
   for (const Item& item : placeholders) Place(s, item, 1);
   art::StopLettering();
 
-  if (!art::WriteWholeFile(argv[3], sheet::EncodePng(s.width, s.height, s.rgb))) {
+  if (!art::WriteWholeFile(argv[3], png::EncodePng(s.width, s.height, s.rgb))) {
     std::fprintf(stderr, "contact sheet: cannot write %s\n", argv[3]);
     return 1;
   }

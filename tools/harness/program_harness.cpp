@@ -6,7 +6,8 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "engine/ox_system.h"
-#include "engine/random.h"
+#include "engine/state/registry.h"
+#include "game/register_game.h"
 
 namespace harness {
 
@@ -15,12 +16,14 @@ bool ended = false;
 std::int64_t lastFrameDueUs = 0;
 }  // namespace
 
-// What a new process starts with and nothing in the program sets again: each
-// run begins as if the program had just been started.
+// Each run begins as if the program had just been started: every registered
+// global, record and pool holds its start value. The game hands its functions
+// to the engine once, as main does; tests may then put scenes of their own
+// into the table (the fixture gives the game's back).
 void ResetProcessState() {
-  TransitionRecord = TransitionRecordType{};
-  SeedRandom(1);
-  for (int& state : KeyStateTable) state = 0;
+  registry::ResetAllToStart();
+  static const bool registered = (RegisterGame(), true);
+  (void)registered;
 }
 
 void ResetPlatform(const headless::Config& config) {

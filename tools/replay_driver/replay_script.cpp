@@ -1,5 +1,6 @@
 #include "tools/replay_driver/replay_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <sstream>
@@ -37,9 +38,11 @@ bool ParseReplayScript(const std::string& text, std::vector<ReplayAction>* actio
     std::string first;
     if (!(words >> first) || first[0] == '#') continue;
     ReplayAction action;
+    action.line = lineNumber;
     action.frame = std::atoi(first.c_str());
-    std::string arg1, arg2;
-    words >> action.verb >> arg1 >> arg2;
+    std::string arg1, arg2, extra;
+    words >> action.verb >> arg1 >> arg2 >> extra;
+    std::string why;
     bool ok = action.frame >= 1;
     if (action.verb == "down" || action.verb == "up" || action.verb == "tap") {
       action.a = ParseKeyName(arg1);
@@ -53,14 +56,30 @@ bool ParseReplayScript(const std::string& text, std::vector<ReplayAction>* actio
       action.a = arg1 == "down" ? 1 : 0;
     } else if (action.verb == "activate") {
       action.a = std::atoi(arg1.c_str());
+    } else if (action.verb == "print" || action.verb == "set") {
+      action.name = arg1;
+      action.value = arg2;
+      ok = ok && !arg1.empty() && (action.verb == "print" ? arg2.empty() : !arg2.empty()) && extra.empty();
+      if (ok && !inspector::Resolve(arg1, &action.target, &why)) ok = false;
+    } else if (action.verb == "call") {
+      action.function = registry::FindFunction(arg1);
+      if (action.function == nullptr) why = "no function '" + arg1 + "' can be called";
+      ok = ok && action.function != nullptr && arg2.empty();
+    } else if (action.verb == "picture") {
+      action.name = arg1;
+      ok = ok && !arg1.empty() && arg2.empty();
     } else if (action.verb != "dump") {
       ok = false;
+      why = "no verb '" + action.verb + "'";
     }
     if (!ok) {
       *error = "line " + std::to_string(lineNumber) + ": cannot read '" + line + "'";
+      if (!why.empty()) *error += ": " + why;
       return false;
     }
     actions->push_back(action);
   }
+  std::stable_sort(actions->begin(), actions->end(),
+                   [](const ReplayAction& a, const ReplayAction& b) { return a.frame < b.frame; });
   return true;
 }

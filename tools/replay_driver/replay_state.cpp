@@ -6,19 +6,21 @@
 #include "engine/app_frame.h"
 #include "engine/ox_input.h"
 #include "engine/ox_system.h"
-#include "game/player_state.h"
-#include "game/session_state.h"
+#include "engine/state/registry.h"
+#include "game/player/player_state.h"
+#include "game/session/session_state.h"
 #include "layouts/layout.h"
 #include "tools/harness/program_harness.h"
 
-void PrintReplayState(int frame) {
-  std::printf(
-      "{\"layout\":\"%s\",\"frame\":%d,\"backBuffer\":\"%016" PRIx64
+void PrintReplayState(std::FILE* out, int frame) {
+  std::fprintf(
+      out,
+      "{\"layout\":\"%s\",\"frame\":%d,\"backBuffer\":\"%016" PRIx64 "\",\"state\":\"%016" PRIx64
       "\",\"SceneNumber\":%d,\"SceneChanged\":%d,\"FrameDelta\":%.3f,"
       "\"StageClock\":%.3f,\"Score\":%d,\"HighScore\":%d,\"PlayerStock\":%d,"
       "\"PlayerX\":%.3f,\"PlayerY\":%.3f,\"KeyboardControl\":%d,\"MouseControl\":%d,"
       "\"NoDeathMode\":%d,\"Paused\":%d,\"LastKey\":%d}\n",
-      layout::Name, frame, harness::BackBufferHash(), SceneNumber, SceneChanged, FrameDelta,
+      layout::Name, frame, harness::BackBufferHash(), registry::Checksum(), SceneNumber, SceneChanged, FrameDelta,
       StageClock, Score, HighScore, PlayerStock, PlayerX, PlayerY, KeyboardControl, MouseControl,
       NoDeathMode, Paused, LastKey);
 }

@@ -1,0 +1,85 @@
+#include "engine/ox_draw.h"
+#include "engine/ox_sound.h"
+#include "engine/ox_system.h"
+#include "engine/random.h"
+#include "engine/state/callable.h"
+#include "game/bosses/bosses.h"
+#include "game/resets/game_resets.h"
+#include "game/scenes/scene_switch.h"
+#include "projectiles/core/pool_reset.h"
+#include "projectiles/shared/asset_handles.h"
+#include "projectiles/shared/boss_state.h"
+
+// A stage clear runs on every call once its boss has no hit points left: big
+// and small explosions over the boss, one sound, and after 70 units of its
+// timer (7 seconds at one call a frame) the resets, the snapshot and the next
+// scene. Score, stock, the powered state and the ship's position carry over:
+// the resets do not touch them.
+
+namespace {
+
+struct StageClear {
+  BossRecord* boss;
+  ExplosionSlotRecord* big;
+  ExplosionSlotRecord* small;
+  int spreadX;      // A: explosions land from x - 100 (big) or x - 40 (small) ...
+  int bigDepth;     // B: ... and from the boss's top down this far
+  int smallDepth;   // C
+  int transitionSteps;
+  int nextScene;
+  bool stopsMusic;  // in its last two seconds
+};
+
+const StageClear Clears[] = {
+    {&Boss1, Stage1BigExplosions, Stage1SmallExplosions, 440, 360, 360, 30, SceneStage2, false},
+    {&Boss2, Stage2BigExplosions, Stage2SmallExplosions, 500, 350, 350, 60, SceneStage3, false},
+    {&Boss3, Stage3BigExplosions, Stage3SmallExplosions, 440, 320, 310, 60, SceneEnding, true},
+};
+
+constexpr float MusicStopsAfter = 50.0f;
+constexpr float MusicStopsUntil = 60.0f;
+constexpr float ClearEndsAfter = 70.0f;
+
+void RunClear(const StageClear& clear) {
+  BossRecord& boss = *clear.boss;
+  if (boss.HitPoints > 0.0f) return;
+
+  for (int i = 0; i < BigExplosionCount; ++i) {
+    ExplosionSlotRecord& blast = clear.big[i];
+    oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), ImgBbak1b, 160 * blast.Frame, 0,
+                160 * blast.Frame + 160, 160);
+    blast.Frame += 1;
+    if (blast.Frame > 3) blast.Frame = 0;
+    blast.x = boss.x + static_cast<float>(NextRandom() % clear.spreadX - 100);
+    blast.y = boss.y + static_cast<float>(NextRandom() % clear.bigDepth);
+  }
+  for (int i = 0; i < SmallExplosionCount; ++i) {
+    ExplosionSlotRecord& blast = clear.small[i];
+    oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), ImgZbak1b, 60 * blast.Frame, 0,
+                60 * blast.Frame + 60, 60);
+    blast.Frame += 1;
+    if (blast.Frame > 9) blast.Frame = 0;
+    blast.x = boss.x + static_cast<float>(NextRandom() % clear.spreadX - 40);
+    blast.y = boss.y + static_cast<float>(NextRandom() % clear.smallDepth);
+  }
+  oxSound::Play(SndBom, -1);
+
+  boss.ClearTimer += 10.0f * FrameDelta;
+  if (clear.stopsMusic && boss.ClearTimer > MusicStopsAfter && boss.ClearTimer < MusicStopsUntil) {
+    oxSound::StopMidi();
+  }
+  if (boss.ClearTimer > ClearEndsAfter) {
+    ResetPlayerAndEnemies();
+    ResetObjectPools();
+    SwitchSceneWithSnapshot(clear.nextScene, clear.transitionSteps);
+  }
+}
+
+}  // namespace
+
+void UpdateStage1Clear() { RunClear(Clears[0]); }
+void UpdateStage2Clear() { RunClear(Clears[1]); }
+void UpdateStage3Clear() { RunClear(Clears[2]); }
+
+REGISTER_CALLABLES(StageClears, CALLABLE(UpdateStage1Clear), CALLABLE(UpdateStage2Clear),
+                   CALLABLE(UpdateStage3Clear))

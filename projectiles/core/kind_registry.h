@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "engine/state/registry.h"
+
+// The registry of the projectile kinds: every kind's name, family, pool, clock,
+// role functions and stage, made from the families' kind tables. Tests and
+// the tools sweep it; the stage frames and the pool reset never look at it.
+namespace kinds {
+
+// An arm routine takes one or two ints, as its family's design gives them.
+struct ArmRoutine {
+  void (*withOne)(int) = nullptr;
+  void (*withTwo)(int, int) = nullptr;
+  const char* parameters = "";  // "index, groupFirst"
+};
+
+struct Kind {
+  const char* name;      // "AimedFan3Q"
+  const char* family;    // "AimedFans"
+  int stage;             // the stage whose frame moves and draws it
+  registry::Entry pool;  // AimedFan3QPool: address, record type, count
+  registry::Entry clock; // AimedFan3QClock; address nullptr when the kind has none
+  void (*spawn)();       // nullptr when the kind has no spawner
+  ArmRoutine arm;
+  void (*move)();
+  void (*draw)();
+};
+
+struct KindList {
+  const char* family;
+  const Kind* kinds;
+  int count;
+  KindList* next = nullptr;
+};
+
+void Register(KindList* list);
+const KindList* FirstKindList();
+const Kind* FindKind(std::string_view name);
+int KindCount();
+
+constexpr ArmRoutine ArmWith(std::nullptr_t, const char*) { return {}; }
+constexpr ArmRoutine ArmWith(void (*arm)(int), const char* parameters) { return {arm, nullptr, parameters}; }
+constexpr ArmRoutine ArmWith(void (*arm)(int, int), const char* parameters) {
+  return {nullptr, arm, parameters};
+}
+
+}  // namespace kinds

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/ox_draw.h"
+#include "engine/ox_system.h"
+#include "layouts/layout.h"
+#include "projectiles/core/records.h"
+#include "projectiles/shared/ship_state.h"
+
+// The rules every projectile kind shares, and the only place their float
+// arithmetic is written. Each formula keeps the game's order of operations:
+// every product and every sum is its own single-precision step (the build
+// forbids fused multiply-add), and sine, cosine and arc tangent run in double
+// on the float value and are rounded back to float.
+
+inline constexpr float Pi = static_cast<float>(3.14159265358979323846);
+inline constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
+
+// The kinds give their angle offsets in whole degrees; one conversion in
+// double, rounded to float once (18 degrees is pi/10 to the last bit).
+inline constexpr float Radians(double degrees) {
+  return static_cast<float>(degrees * (3.14159265358979323846 / 180.0));
+}
+
+inline float SinF(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
+inline float CosF(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
+inline float AtanF(float value) { return static_cast<float>(std::atan(static_cast<double>(value))); }
+
+// Motion along the record's heading for one frame: y first, then x.
+template <typename Record>
+void MoveAlongHeading(Record& r) {
+  r.y = r.y + SinF(r.Angle) * r.Speed * FrameDelta;
+  r.x = r.x + CosF(r.Angle) * r.Speed * FrameDelta;
+}
+
+// The mirror-image kinds fly against their heading.
+template <typename Record>
+void MoveAgainstHeading(Record& r) {
+  r.y = r.y - SinF(r.Angle) * r.Speed * FrameDelta;
+  r.x = r.x - CosF(r.Angle) * r.Speed * FrameDelta;
+}
+
+// The heading from (x, y) towards the target, turned by offset. atan, not
+// atan2: straight below gives pi/2 + offset, straight above or on the source
+// 3pi/2 + offset, anything to the left gets pi added. dx is tested before the
+// division, and the result is never brought into one turn.
+inline float HeadingTowards(float x, float y, float targetX, float targetY, float offset) {
+  const float dx = targetX - x;
+  const float dy = targetY - y;
+  float heading = dx == 0.0f ? HalfPi + offset : AtanF(dy / dx) + offset;
+  if (dx < 0.0f || (dx == 0.0f && dy <= 0.0f)) heading = heading + Pi;
+  return heading;
+}
+
+// The heading towards the ship's corner moved by aim on both axes.
+inline float HeadingTowardsShip(float x, float y, float aim, float offset) {
+  return HeadingTowards(x, y, PlayerX + aim, PlayerY + aim, offset);
+}
+
+// The ship's box for a kind, on the difference of the two top-left corners;
+// every bound belongs to the box.
+struct HitBox {
+  float xLow;
+  float xHigh;
+  float yLow;
+  float yHigh;
+};
+
+// The ship as one mover call sees it. Make one at the start of the call:
+// PlayerAlive is read then and only then, and after the first hit (or when it
+// was 0 to begin with) no record of the call is tested.
+struct ShipTarget {
+  int alive = PlayerAlive;
+
+  // Whether the record at (x, y) hits the ship now; a hit clears PlayerAlive.
+  bool Hit(float x, float y, const HitBox& box) {
+    if (alive == 0) return false;
+    const float dx = x - PlayerX;
+    const float dy = y - PlayerY;
+    if (!(box.xLow <= dx && dx <= box.xHigh && box.yLow <= dy && dy <= box.yHigh)) return false;
+    alive = 0;
+    PlayerAlive = 0;
+    return true;
+  }
+};
+
+// The screen box is the whole screen, not the play field, widened by the
+// kind's margin at the left and the top only: x = W, y = H, x = -margin and
+// y = -margin are all still inside. (x + margin < 0 and x < -margin agree for
+// every float, so the one test serves both ways the kinds write it.)
+inline bool OutsideScreenBox(float x, float y, float margin) {
+  return x + margin < 0.0f || x > static_cast<float>(layout::W) || y + margin < 0.0f ||
+         y > static_cast<float>(layout::H);
+}
+
+inline bool BelowScreen(float y) { return y > static_cast<float>(layout::H); }
+
+template <typename Record>
+void Park(Record& r) {
+  r.Active = 0;
+  r.x = ParkX;
+  r.y = ParkY;
+}
+
+// Retire form 1, park on leaving.
+template <typename Record>
+bool ParkIfOutside(Record& r, float margin) {
+  if (!OutsideScreenBox(r.x, r.y, margin)) return false;
+  Park(r);
+  return true;
+}
+
+// The falling kinds only look at the bottom edge.
+template <typename Record>
+bool ParkIfBelowScreen(Record& r) {
+  if (!BelowScreen(r.y)) return false;
+  Park(r);
+  return true;
+}
+
+// Retire form 2, lines and chains: while the group's record 0 (already moved
+// in this call) lies outside the box, each record of the group goes idle
+// where it stands. Record 0 is the slowest, so the group goes when it does.
+template <typename Record>
+bool RetireWithGroup(Record& r, const Record& groupFirst, float margin) {
+  if (!OutsideScreenBox(groupFirst.x, groupFirst.y, margin)) return false;
+  r.Active = 0;
+  return true;
+}
+
+// Retire form 3, the rays: below the screen a ray goes idle where it is, its
+// path timer back at 0.
+inline bool RetireRayBelowScreen(RayShotRecord& r) {
+  if (r.y <= layout::H) return false;
+  r.Active = 0;
+  r.PathTimer = 0.0f;
+  return true;
+}
+
+// A drawer's float to int: truncation toward zero. Values beyond +-2^30
+// (and NaN) saturate there instead of being undefined; such a record is far
+// off every screen either way, and the kind's offset can still be added.
+inline constexpr int ScreenPixelLimit = 1 << 30;
+inline int ScreenPixel(float v) {
+  if (!(v > -static_cast<float>(ScreenPixelLimit))) return -ScreenPixelLimit;
+  if (!(v < static_cast<float>(ScreenPixelLimit))) return ScreenPixelLimit;
+  return static_cast<int>(v);
+}
+
+// One blit of the record's sprite: the position is truncated first and the
+// kind's offset added after.
+inline void DrawShot(float x, float y, int offsetX, int offsetY, int sprite, int left, int top, int right,
+                     int bottom) {
+  oxDraw::Blt(ScreenPixel(x) + offsetX, ScreenPixel(y) + offsetY, sprite, left, top, right, bottom);
+}
+
+// Cell `frame` of a horizontal strip of cellWidth x cellHeight cells. A cell
+// past the strip's end lies outside the picture, and the blit draws nothing.
+inline void DrawStripCell(float x, float y, int offsetX, int offsetY, int sprite, int frame, int cellWidth,
+                          int cellHeight) {
+  std::int64_t left = static_cast<std::int64_t>(frame) * cellWidth;
+  if (left > ScreenPixelLimit) left = ScreenPixelLimit;
+  if (left < -ScreenPixelLimit) left = -ScreenPixelLimit;
+  const int l = static_cast<int>(left);
+  DrawShot(x, y, offsetX, offsetY, sprite, l, 0, l + cellWidth, cellHeight);
+}
+
+// The animation step after each draw. A frame that has reached or passed the
+// count starts again at 0: the pool reset's random start (0 to 9) can lie
+// past the end of a 7-cell strip, where waiting for equality would never wrap.
+inline int NextAnimationFrame(int frame, int count) { return frame >= count - 1 ? 0 : frame + 1; }
+
+// Draw the record's current cell, then step its frame.
+template <typename Record>
+void DrawAnimated(Record& r, int offsetX, int offsetY, int sprite, int cellWidth, int cellHeight, int count) {
+  DrawStripCell(r.x, r.y, offsetX, offsetY, sprite, r.Frame, cellWidth, cellHeight);
+  r.Frame = NextAnimationFrame(r.Frame, count);
+}

@@ -24,8 +24,12 @@ inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
 // A whole .bmp file: "BM", the file header, the info header, the palette and
 // the pixels. False (and an empty image) when the file cannot be read.
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out);
+// `maxPixels` can only lower BmpMaxPixels: the fuzzer's budget, so that its
+// time goes to the reader's paths rather than to zero-filling the largest
+// pictures, which the tests decode.
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels = BmpMaxPixels);
 
 // A bitmap as a program resource holds it: the same without the 14-byte file
 // header, the pixels right after the palette.
-bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out);
+bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out,
+                        std::int64_t maxPixels = BmpMaxPixels);

@@ -419,4 +419,26 @@ TEST(BmpReader, RefusesRleFilesClaimingHugeSizes) {
   }
 }
 
+// A caller's pixel budget (the fuzzer's) refuses larger pictures as the limit
+// does, through either reader, and never raises the limit.
+TEST(BmpReader, APixelBudgetOnlyLowersTheLimit) {
+  struct Case {
+    int width, height;
+    std::int64_t budget;
+    bool reads;
+  };
+  const Case cases[] = {{1024, 1024, 1 << 20, true},
+                        {1025, 1024, 1 << 20, false},
+                        {8192, 128, 1 << 20, true},
+                        {1025, 1024, BmpMaxPixels, true},
+                        {4097, 4096, std::int64_t{1} << 40, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " within " + std::to_string(c.budget));
+    Bytes file = Rle8({1, 1, 0, 1}, c.width, c.height);
+    BmpImage image;
+    EXPECT_EQ(DecodeBmp(file.data(), file.size(), &image, c.budget), c.reads);
+    EXPECT_EQ(DecodePackedBitmap(file.data() + 14, file.size() - 14, &image, c.budget), c.reads);
+  }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int WidestBox = 600;
-constexpr int WaitSliceMs = 100;
+constexpr int PollSliceMs = 10;
 
 // After a request to end the program, a box would only hold up the shutdown.
 bool endRequested = false;
@@ -114,10 +114,20 @@ bool RunBox(SDL_Window* box, const sdlb::MessageBoxFace& face) {
   const Uint32 id = SDL_GetWindowID(box);
   bool armed = false;    // the button went down on the button
   bool pressed = false;  // and the pointer is still on it
+  bool repaint = true;
   for (;;) {
-    Paint(box, face, pressed);
+    if (repaint) Paint(box, face, pressed);
+    repaint = false;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, WaitSliceMs) == 0) continue;
+    // Polled, not waited for: while SDL waits it lets other threads (the
+    // music's end notice) wake it by sending an X event to the waiting
+    // window, and one sent just before the box is destroyed reaches a window
+    // that is gone, which Xlib answers by ending the program.
+    if (SDL_PollEvent(&event) == 0) {
+      SDL_Delay(PollSliceMs);
+      continue;
+    }
+    repaint = true;
     if (event.type == SDL_QUIT) return true;
     if (WindowOf(event) != id) {
       if (!StartsInputElsewhere(event)) HoldBack(event);

@@ -1,5 +1,6 @@
 #include "engine/bmp_reader.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -65,7 +66,7 @@ struct Layout {
 // `fileOffset` < 0 the pixels follow the palette (a packed bitmap); otherwise
 // they start at that offset, which must lie past the palette.
 bool ReadLayout(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
-                Layout* l) {
+                std::int64_t maxPixels, Layout* l) {
   if (size < header || size - header < 4) return false;
   const std::uint8_t* h = data + header;
   std::uint32_t headerSize = U32(h);
@@ -95,7 +96,7 @@ bool ReadLayout(const std::uint8_t* data, std::size_t size, std::size_t header, 
   if (width <= 0 || height == 0) return false;
   l->topDown = height < 0;
   if (height < 0) height = -height;
-  if (width > BmpMaxSide || height > BmpMaxSide || width * height > BmpMaxPixels) return false;
+  if (width > BmpMaxSide || height > BmpMaxSide || width * height > std::min(maxPixels, BmpMaxPixels)) return false;
   l->width = static_cast<int>(width);
   l->height = static_cast<int>(height);
 
@@ -282,11 +283,11 @@ bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
 }
 
 bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
-            BmpImage* out) {
+            std::int64_t maxPixels, BmpImage* out) {
   *out = BmpImage();
   if (data == nullptr) return false;
   Layout layout;
-  if (!ReadLayout(data, size, header, fileOffset, &layout)) return false;
+  if (!ReadLayout(data, size, header, fileOffset, maxPixels, &layout)) return false;
   const bool rle = layout.compression == BiRle8 || layout.compression == BiRle4;
   if (rle && !DecodeRle(data, layout, nullptr)) return false;
   out->xrgb.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
@@ -302,14 +303,14 @@ bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std:
 
 }  // namespace
 
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out) {
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels) {
   if (data == nullptr || size < FileHeaderSize || data[0] != 'B' || data[1] != 'M') {
     *out = BmpImage();
     return false;
   }
-  return Decode(data, size, FileHeaderSize, U32(data + 10), out);
+  return Decode(data, size, FileHeaderSize, U32(data + 10), maxPixels, out);
 }
 
-bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out) {
-  return Decode(data, size, 0, -1, out);
+bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels) {
+  return Decode(data, size, 0, -1, maxPixels, out);
 }

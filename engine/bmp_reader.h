@@ -16,14 +16,20 @@ struct BmpImage {
   std::vector<std::uint32_t> xrgb;  // rows from the top, 0x00RRGGBB
 };
 
-// Beyond these a file is taken to be corrupt rather than a picture.
-inline constexpr int BmpMaxSide = 32768;
-inline constexpr std::int64_t BmpMaxPixels = std::int64_t{64} << 20;
+// Beyond these a file is taken to be corrupt rather than a picture. The game's
+// largest picture is 640 x 480; the limits keep a few bytes of RLE from
+// claiming hundreds of megabytes of zero-filled surface.
+inline constexpr int BmpMaxSide = 8192;
+inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
 // A whole .bmp file: "BM", the file header, the info header, the palette and
 // the pixels. False (and an empty image) when the file cannot be read.
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out);
+// `maxPixels` can only lower BmpMaxPixels: the fuzzer's budget, so that its
+// time goes to the reader's paths rather than to zero-filling the largest
+// pictures, which the tests decode.
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels = BmpMaxPixels);
 
 // A bitmap as a program resource holds it: the same without the 14-byte file
 // header, the pixels right after the palette.
-bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out);
+bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out,
+                        std::int64_t maxPixels = BmpMaxPixels);

@@ -86,6 +86,11 @@ bool StartUpProgram() {
 
 namespace {
 
+int FramePeriodMs() {
+  if (!UseCounter) return static_cast<int>(FramePeriod);
+  return CounterFrequency > 0 ? static_cast<int>(FramePeriod * 1000 / CounterFrequency) : 0;
+}
+
 SceneFunction SceneFor(int scene) {
   if (scene < 0 || scene >= SceneTableSize) return nullptr;
   return SceneTable[scene];
@@ -140,9 +145,12 @@ bool RunMainLoopTurn() {
   if (!FullScreen) UpdateCursorOverClient();
 
   // Rather than spin until the next frame is due, sleep until then or until an
-  // event arrives, whichever is first.
-  if (scene != nullptr && !lastTurnRanFrame) {
-    const int waitMs = oxSystem::MillisecondsUntilNextFrame();
+  // event arrives, whichever is first. A scene number without a scene never
+  // asks for a frame, so its last frame is long past: it waits a whole period,
+  // as if a frame had just run, and an event still ends the wait at once.
+  if (!lastTurnRanFrame) {
+    int waitMs = oxSystem::MillisecondsUntilNextFrame();
+    if (scene == nullptr && waitMs == 0) waitMs = FramePeriodMs();
     if (waitMs > 0) plat::WaitEventTimeout(waitMs);
   }
   return true;

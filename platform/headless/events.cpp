@@ -14,6 +14,8 @@ constinit std::array<plat::Event, QueueCapacity> queue{};
 constinit std::size_t head = 0;
 constinit std::size_t count = 0;
 constinit std::array<bool, KeyCount> keyDown{};
+constinit int timedWaits = 0;
+constinit int lastTimedWaitMs = 0;
 
 bool ValidKey(int virtualKey) { return virtualKey >= 0 && virtualKey < KeyCount; }
 
@@ -60,6 +62,8 @@ void ResetEvents() {
   head = 0;
   count = 0;
   keyDown.fill(false);
+  timedWaits = 0;
+  lastTimedWaitMs = 0;
 }
 
 }  // namespace internal
@@ -73,6 +77,10 @@ void PushKeyDown(int virtualKey, bool repeat) {
 void PushKeyUp(int virtualKey) { internal::QueueEvent({plat::EventType::KeyUp, virtualKey, 0}); }
 
 std::size_t PendingEventCount() { return count; }
+
+int TimedWaitCount() { return timedWaits; }
+
+int LastTimedWaitMs() { return lastTimedWaitMs; }
 
 }  // namespace headless
 
@@ -92,8 +100,11 @@ bool PollEvent(Event* out) {
 // Never blocks: the test that drives the program decides what happens next.
 void WaitEvent() { headless::internal::AddLog(headless::LogKind::EventWait); }
 
-// Called on every idle turn, so it is not logged.
-void WaitEventTimeout(int) {}
+// Called on idle turns, so it is counted rather than logged.
+void WaitEventTimeout(int timeoutMs) {
+  ++timedWaits;
+  lastTimedWaitMs = timeoutMs;
+}
 
 void PostEvent(const Event& event) { headless::internal::QueueEvent(event); }
 

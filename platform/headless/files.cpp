@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "platform/common/path_lookup.h"
+#include "platform/common/regular_file.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_internal.h"
@@ -80,11 +79,6 @@ struct Found {
   std::string diskPath;  // "" unless the file is on disk
 };
 
-bool IsRegularFile(const std::string& path) {
-  struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // The overlay first, then the hidden list, then the disk.
 bool Lookup(const std::string& path, Found* found) {
   const std::string normal = Normalise(path);
@@ -97,7 +91,7 @@ bool Lookup(const std::string& path, Found* found) {
   }
   if (std::find(hidden.begin(), hidden.end(), key) != hidden.end()) return false;
   std::string onDisk = plat::ResolveCaseInsensitive(normal);
-  if (onDisk.empty() || !IsRegularFile(onDisk)) return false;
+  if (onDisk.empty() || !plat::IsRegularFile(onDisk)) return false;
   found->diskPath = std::move(onDisk);
   return true;
 }
@@ -195,7 +189,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
     *out = *found.memory;
     return true;
   }
-  std::FILE* file = std::fopen(found.diskPath.c_str(), "rb");
+  std::FILE* file = OpenRegularFile(found.diskPath, nullptr);
   if (file == nullptr) return false;
   std::array<std::uint8_t, 65536> chunk;
   bool ok = true;
@@ -223,14 +217,8 @@ FileHandle* OpenFile(const std::string& path) {
     handle.memory = found.memory;
     handle.size = static_cast<std::int64_t>(found.memory->size());
   } else {
-    handle.disk = std::fopen(found.diskPath.c_str(), "rb");
+    handle.disk = OpenRegularFile(found.diskPath, &handle.size);
     if (handle.disk == nullptr) return nullptr;
-    struct stat info;
-    if (::fstat(::fileno(handle.disk), &info) != 0) {
-      std::fclose(handle.disk);
-      return nullptr;
-    }
-    handle.size = info.st_size;
   }
   *slot = std::move(handle);
   return &*slot;

@@ -50,6 +50,11 @@ void PushEvent(const plat::Event& event);
 void PushKeyDown(int virtualKey, bool repeat = false);
 void PushKeyUp(int virtualKey);
 std::size_t PendingEventCount();
+// The program's bounded waits for an event (plat::WaitEventTimeout) since
+// Reset, and the timeout of the last one. They never block here and are not
+// logged, being made on idle turns.
+int TimedWaitCount();
+int LastTimedWaitMs();
 
 // Faults: calls nth .. nth + count - 1 (counted from 1 since Reset or the last
 // FailAt of that fault) of the step fail; count -1 fails every call from nth.

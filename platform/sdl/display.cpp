@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <initializer_list>
+
 #include "platform/display.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -23,11 +25,18 @@ void DestroyRenderer() {
 
 bool CreateRenderer() {
   SDL_Window* window = sdlb::MainWindow();
-  if (window == nullptr) return false;
+  if (window == nullptr || !sdlb::VideoReachesAScreen()) return false;
   // Scaled pixels stay sharp: the frame is pixel art.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // A window shows the frame pixel for pixel: the software renderer puts it
+  // on the screen in well under a millisecond and starts at once, where a GL
+  // stack takes hundreds of milliseconds to start. Full screen scales the
+  // frame up to the desktop, which is the graphics card's work. SDL's own
+  // SDL_RENDER_DRIVER still chooses when it is set.
+  const Uint32 preferred = frameFullScreen ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  const Uint32 other = frameFullScreen ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  renderer = SDL_CreateRenderer(window, -1, preferred);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, other);
   if (renderer == nullptr) return false;
   if (frameFullScreen) {
     SDL_RenderSetLogicalSize(renderer, frameWidth, frameHeight);
@@ -50,6 +59,21 @@ bool CreateRenderer() {
 namespace sdlb {
 
 void MarkDisplayLost() { deviceLost = true; }
+
+// Finding no X server or Wayland compositor, SDL falls back to a driver that
+// shows nothing, and the game would run unseen for good. Only a driver asked
+// for by name is taken as it is.
+bool VideoReachesAScreen() {
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr) return false;
+  for (const char* blind : {"offscreen", "dummy", "evdev"}) {
+    if (SDL_strcmp(driver, blind) == 0) return false;
+  }
+  return true;
+}
 
 bool LogicalSize(int* width, int* height) {
   if (renderer == nullptr || !frameFullScreen) return false;

@@ -1,12 +1,15 @@
 #include <strings.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/common/builtin_resources.h"
 #include "platform/common/path_lookup.h"
+#include "platform/common/program_dir.h"
+#include "platform/common/regular_file.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -18,34 +21,32 @@ struct FileHandle {
 
 namespace {
 
-// Opens a regular file (a folder opens but cannot be read) and measures it.
 std::FILE* OpenRegular(const std::string& path, std::int64_t* size) {
   const std::string onDisk = ResolveCaseInsensitive(path);
   if (onDisk.empty()) return nullptr;
-  std::FILE* file = std::fopen(onDisk.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  struct stat info;
-  if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  *size = static_cast<std::int64_t>(info.st_size);
-  return file;
+  return OpenRegularFile(onDisk, size);
 }
 
+// The system names the running program in /proc/self/exe, unless its path is
+// longer than the system's limit; the name the program was started by is the
+// next best guide.
 std::string FindProgramDir() {
   std::string path(256, '\0');
   for (;;) {
     const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
-    if (length < 0) return "./";
+    if (length < 0) {
+      path.clear();
+      break;
+    }
     if (static_cast<std::size_t>(length) < path.size()) {
       path.resize(static_cast<std::size_t>(length));
       break;
     }
     path.resize(path.size() * 2);
   }
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+  const char* searchPath = std::getenv("PATH");
+  return ProgramDirFrom(path, program_invocation_name != nullptr ? program_invocation_name : "",
+                        searchPath != nullptr ? searchPath : "");
 }
 
 }  // namespace

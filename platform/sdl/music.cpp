@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/common/path_lookup.h"
+#include "platform/common/regular_file.h"
 #include "platform/music.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -74,7 +75,8 @@ bool OpenMusic(const char* path) {
   CloseMusic();
   if (path == nullptr) return false;
   const std::string onDisk = ResolveCaseInsensitive(path);
-  if (onDisk.empty() || !sdlb::StartEvents()) return false;
+  // The mixer opens the file itself, and a FIFO would hold it there for good.
+  if (onDisk.empty() || !IsRegularFile(onDisk) || !sdlb::StartEvents()) return false;
   if (!sdlb::AcquireAudio()) return false;
   PrepareMidi();
   music = Mix_LoadMUS(onDisk.c_str());

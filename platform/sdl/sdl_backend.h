@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <string>
+
+#include "platform/text.h"
 #include "platform/window.h"
 
 // What the SDL backend's files share with each other. Nothing outside
@@ -20,6 +23,9 @@ Uint32 MusicEndedEventType();
 
 // A music ending as the game's notice: successful, superseded or aborted.
 bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out);
+// Whether video is up on a driver that shows its windows to someone: false
+// for SDL's off-screen fallbacks, unless SDL_VIDEODRIVER asked for one.
+bool VideoReachesAScreen();
 // A render device reset: the next present rebuilds the renderer.
 void MarkDisplayLost();
 // The logical screen size in full screen, for clamping the cursor; false in
@@ -39,6 +45,22 @@ void ReleaseAudio();
 
 // Closes every font opened for text.
 void CloseFonts();
+// The font file of a face, found through fontconfig; "" when there is none.
+const std::string& FontFile(plat::FontFace face);
+
+// The error box's face: the text set in the Gothic face beside a warning
+// sign, and an OK button below. The box is at most `widest` pixels wide; a
+// longer text wraps. False when the font cannot be had.
+struct MessageBoxFace {
+  SDL_Surface* text = nullptr;
+  SDL_Surface* label = nullptr;
+  int width = 0;
+  int height = 0;
+  SDL_Rect button = {0, 0, 0, 0};
+};
+bool MakeMessageBoxFace(const char* text, int widest, MessageBoxFace* face);
+void PaintMessageBoxFace(const MessageBoxFace& face, SDL_Surface* target, bool buttonPressed);
+void FreeMessageBoxFace(MessageBoxFace* face);
 
 // Has SDL shut down when the program exits; called by whatever starts a part
 // of SDL first. SDL's clocks restart after SDL_Quit, so nothing earlier may

@@ -156,6 +156,8 @@ bool RenderLine(TTF_Font* font, const char* utf8, CachedLine* line) {
 
 namespace sdlb {
 
+const std::string& FontFile(plat::FontFace face) { return FontFileFor(face); }
+
 void CloseFonts() {
   for (CachedLine& line : lines) line = CachedLine();
   for (CachedFont& entry : cache) {

@@ -32,6 +32,10 @@ bool StartEvents() {
   // The close box only asks the window to close; the game decides, as it does
   // for any close request. Without this SDL would add a quit of its own.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Windows drawn in memory (the software renderer's, the error box) go to
+  // the X server as they are; by default SDL would start a GL stack to show
+  // them as a texture, which takes longer than everything else at start-up.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
   // The queue is read with SDL_PeepEvents, which never takes the poll
   // sentinel out; left on, one would sit in the queue for good.

@@ -303,10 +303,10 @@ std::vector<BrokenCase> BrokenCases() {
     add("PalettePastEnd", File(Headers(info, Palette(std::vector<std::uint32_t>(10, R))), {}, 14 + 40));
   }
   for (auto [name, width, height] : {std::tuple{"ZeroWidth", 0, 1}, std::tuple{"NegativeWidth", -1, 1},
-                                     std::tuple{"ZeroHeight", 1, 0}, std::tuple{"WidthTooLarge", 32769, 1},
-                                     std::tuple{"HeightTooLarge", 1, 32769}, std::tuple{"TopDownTooLarge", 1, -32769},
+                                     std::tuple{"ZeroHeight", 1, 0}, std::tuple{"WidthTooLarge", 8193, 1},
+                                     std::tuple{"HeightTooLarge", 1, 8193}, std::tuple{"TopDownTooLarge", 1, -8193},
                                      std::tuple{"MostNegativeHeight", 1, INT32_MIN},
-                                     std::tuple{"TooManyPixels", 8192, 8193}}) {
+                                     std::tuple{"TooManyPixels", 4097, 4096}}) {
     Info info;
     info.width = width, info.height = height;
     add(name, Simple24(info));
@@ -392,10 +392,10 @@ TEST(BmpReader, RefusesPackedBitmapWithoutItsPixels) {
   EXPECT_FALSE(DecodePackedBitmap(nullptr, 0, &image));
 }
 
-// The largest sides the reader takes still read; an RLE file may claim them
-// from a few bytes, and every unwritten pixel is black.
+// The largest sides and pixel count the reader takes still read; an RLE file
+// may claim them from a few bytes, and every unwritten pixel is black.
 TEST(BmpReader, TakesTheLargestSides) {
-  for (auto [width, height] : {std::pair{32768, 2}, std::pair{2, 32768}}) {
+  for (auto [width, height] : {std::pair{8192, 2}, std::pair{2, 8192}, std::pair{8192, 2048}}) {
     BmpImage image;
     Bytes file = Rle8({1, 1, 0, 1}, width, height);
     ASSERT_TRUE(DecodeBmp(file.data(), file.size(), &image));
@@ -403,6 +403,41 @@ TEST(BmpReader, TakesTheLargestSides) {
     EXPECT_EQ(image.height, height);
     EXPECT_EQ(image.xrgb[static_cast<std::size_t>(height - 1) * width], G);
     EXPECT_EQ(image.xrgb[0], 0u);
+  }
+}
+
+// A kilobyte of RLE that claims 32768 x 2048 pixels is refused before any
+// pixel memory is taken, as are sizes just past each limit.
+TEST(BmpReader, RefusesRleFilesClaimingHugeSizes) {
+  for (auto [width, height] : {std::pair{32768, 2048}, std::pair{8193, 2}, std::pair{2, 8193}, std::pair{4097, 4096}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Bytes file = Rle8({1, 1, 0, 1}, width, height);
+    file.resize(1080, 0);
+    BmpImage image;
+    EXPECT_FALSE(DecodeBmp(file.data(), file.size(), &image));
+    EXPECT_EQ(image.xrgb.capacity(), 0u);
+  }
+}
+
+// A caller's pixel budget (the fuzzer's) refuses larger pictures as the limit
+// does, through either reader, and never raises the limit.
+TEST(BmpReader, APixelBudgetOnlyLowersTheLimit) {
+  struct Case {
+    int width, height;
+    std::int64_t budget;
+    bool reads;
+  };
+  const Case cases[] = {{1024, 1024, 1 << 20, true},
+                        {1025, 1024, 1 << 20, false},
+                        {8192, 128, 1 << 20, true},
+                        {1025, 1024, BmpMaxPixels, true},
+                        {4097, 4096, std::int64_t{1} << 40, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " within " + std::to_string(c.budget));
+    Bytes file = Rle8({1, 1, 0, 1}, c.width, c.height);
+    BmpImage image;
+    EXPECT_EQ(DecodeBmp(file.data(), file.size(), &image, c.budget), c.reads);
+    EXPECT_EQ(DecodePackedBitmap(file.data() + 14, file.size() - 14, &image, c.budget), c.reads);
   }
 }
 

@@ -248,4 +248,19 @@ TEST_F(ObjectTest, TheLoadColorKeyChoosesTheTransparentColour) {
   EXPECT_EQ(BackPixel(1, 0), 0x000000u);
 }
 
+// A file of a kilobyte that claims 32768 x 2048 pixels is no picture: the
+// box, object 0, and no surface made for it.
+TEST_F(ObjectTest, AnRleFileClaimingAHugeSizeIsRefusedWithTheBox) {
+  bmpbytes::Info info;
+  info.width = 32768, info.height = 2048, info.bits = 8, info.compression = 1, info.colorsUsed = 2;
+  bmpbytes::Bytes headers = bmpbytes::InfoHeader(info);
+  bmpbytes::Append(&headers, bmpbytes::Palette({0x00FF00, 0xFFFFFF}));
+  bmpbytes::Bytes file = bmpbytes::File(headers, {1, 1, 0, 1});
+  file.resize(1080, 0);
+  headless::AddFile("IMAGE/HUGE.BMP", file);
+  EXPECT_EQ(oxDraw::LoadObject("IMAGE/HUGE.BMP", 1), 0);
+  EXPECT_EQ(DrawObjectTable[4].surface, nullptr);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpLoadObject, err::CannotReadBmp)});
+}
+
 }  // namespace

@@ -115,6 +115,39 @@ TEST_F(MainLoopTest, SceneNumbersWithoutAFunctionRunNothing) {
   EXPECT_TRUE(calls.empty());
 }
 
+// An idle turn that runs no frame sleeps until the next frame is due, or a
+// whole frame period when the scene number has no scene, so that no scene,
+// real or empty, keeps a processor busy between frames.
+TEST_F(MainLoopTest, EveryIdleTurnWithoutAFrameWaitsForTheNextFrame) {
+  struct Case {
+    const char* name;
+    int scene;
+    std::uint32_t msAfterFrame;
+    int waitMs;
+  };
+  const Case cases[] = {
+      {"title, just after its frame", 1, 0, 16},
+      {"title, 10 ms after its frame", 1, 10, 6},
+      {"empty scene 5, just after a frame", 5, 0, 16},
+      {"empty scene 5, long after the last frame", 5, 5000, 16},
+      {"empty scene 0, long after the last frame", 0, 5000, 16},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(harness::RunFrame());
+    if (c.scene != 1) {
+      SceneNumber = c.scene;
+      PreviousScene = 0;
+    }
+    headless::AdvanceMs(c.msAfterFrame);
+    const int before = headless::TimedWaitCount();
+    EXPECT_EQ(harness::RunIdleTurns(20), 0);
+    EXPECT_EQ(headless::TimedWaitCount() - before, 20);
+    EXPECT_EQ(headless::LastTimedWaitMs(), c.waitMs);
+  }
+}
+
 TEST_F(MainLoopTest, AnInactiveFullScreenProgramRunsNoFramesAndRestartsItsClockOnReturn) {
   if (!layout::FullScreen) GTEST_SKIP() << "window layouts keep running while inactive";
   ASSERT_TRUE(Boot());

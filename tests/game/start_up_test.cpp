@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "game/player/player_state.h"
 #include "game/session/session_state.h"
 #include "layouts/layout.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/program_fixture.h"
@@ -125,6 +128,40 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
     EXPECT_EQ(HighScore, 500);
     EXPECT_EQ(SceneNumber, 1);
   }
+}
+
+// A FIFO, a folder or a device where a picture belongs is a file that cannot
+// be read: its box, and start-up goes on (a FIFO used to hold it for good).
+TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
+  namespace fs = std::filesystem;
+  const fs::path data = plat::ProgramDir();
+  const fs::path dir = fs::temp_directory_path() / ("quoltvirn_special_" + std::to_string(::getpid()));
+  for (const char* kind : {"fifo", "folder", "device"}) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(dir);
+    fs::create_directories(dir / "IMAGE");
+    for (const char* folder : {"SOUND", "MIDI"}) fs::create_directory_symlink(data / folder, dir / folder);
+    for (const fs::directory_entry& entry : fs::directory_iterator(data / "IMAGE")) {
+      fs::create_symlink(entry.path(), dir / "IMAGE" / entry.path().filename());
+    }
+    const fs::path special = dir / "IMAGE" / "TITLEC.BMP";
+    fs::remove(special);
+    if (std::strcmp(kind, "fifo") == 0) {
+      ASSERT_EQ(::mkfifo(special.c_str(), 0600), 0);
+    } else if (std::strcmp(kind, "folder") == 0) {
+      fs::create_directory(special);
+    } else {
+      fs::create_symlink("/dev/zero", special);
+    }
+
+    config_.programDir = dir.string();
+    ASSERT_TRUE(Boot());
+    EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpLoadObject, err::CannotReadBmp)});
+    EXPECT_EQ(ImgTitlec, 0);
+    EXPECT_EQ(ImgContinu1, 241);
+    EXPECT_EQ(harness::RunFrames(3), 3);
+  }
+  fs::remove_all(dir);
 }
 
 // Without a screen the program loads nothing and ends with a failure status

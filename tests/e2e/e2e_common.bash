@@ -1,0 +1,165 @@
+# Shared by the end-to-end scripts that start the real game: sourced, never
+# run by itself (script/test runs tests/e2e/*.sh only).
+#
+# The caller sets bin_dir (the build's bin folder) before sourcing.
+
+title="QUOLT VIRN SF SHOOTING GAME"
+box_caption="エラー発生"
+passed=0
+failed=0
+xvfb_pid=""
+game_pids=()
+work=""
+
+# Only one copy of the game runs per user, and the lock is an abstract socket,
+# which lives in the network namespace: a private one keeps copies that others
+# run on this machine out of the test, and this test out of theirs.
+isolate() {
+  if [[ -z "${QUOLTVIRN_E2E_ISOLATED:-}" ]]; then
+    export QUOLTVIRN_E2E_ISOLATED=1
+    local how
+    for how in "unshare --net" "unshare --map-root-user --net"; do
+      if $how true 2>/dev/null; then
+        exec $how bash "$@"
+      fi
+    done
+  fi
+}
+
+stop_pid() {
+  local pid=$1 _
+  kill "$pid" 2>/dev/null
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -9 "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+cleanup() {
+  local pid
+  for pid in "${game_pids[@]}" "$xvfb_pid"; do
+    [[ -n "$pid" ]] && stop_pid "$pid"
+  done
+  [[ -n "$work" ]] && rm -rf "$work"
+}
+
+# After isolate: a scratch folder in $work, cleaned up with every process
+# started, however the script ends.
+begin_test() {
+  work=$(mktemp -d)
+  trap cleanup EXIT
+  trap 'exit 1' INT TERM
+}
+
+pass() {
+  echo "PASS: $1"
+  passed=$((passed + 1))
+}
+
+fail() {
+  echo "FAIL: $1"
+  failed=$((failed + 1))
+}
+
+finish() {
+  echo "$passed passed, $failed failed"
+  exit $((failed > 0 ? 1 : 0))
+}
+
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      fail "$tool is installed"
+      finish
+    fi
+  done
+}
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits up to $2 seconds for process $1 to end; its status is then in
+# $exit_status.
+wait_exit() {
+  local pid=$1 deadline=$((SECONDS + $2))
+  while kill -0 "$pid" 2>/dev/null; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+  wait "$pid"
+  exit_status=$?
+  return 0
+}
+
+# An Xvfb of its own, on a display number it picks itself.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local display_number="" deadline=$((SECONDS + 10))
+  while ((SECONDS < deadline)); do
+    display_number=$(head -n 1 "$work/display" 2>/dev/null)
+    [[ -n "$display_number" ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [[ -z "$display_number" ]]; then
+    fail "Xvfb started (see its log below)"
+    cat "$work/xvfb.log"
+    finish
+  fi
+  export DISPLAY=":$display_number"
+}
+
+# A folder of its own with the game and its data, so files can be taken away
+# or replaced: hard links where the file system allows, copies elsewhere.
+# Prints the folder.
+make_game_folder() {
+  local folder=$1 executable=$2
+  mkdir -p "$folder"
+  cp -al "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/$executable" "$folder/" 2>/dev/null ||
+    cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/$executable" "$folder/"
+}
+
+# The X window ids whose title is exactly $1, one a line.
+windows_named() {
+  xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" 'index($0, " " name " ") { print $1 }'
+}
+
+# Waits up to $2 seconds for a window titled $1; its id is then in $window.
+wait_window() {
+  local deadline=$((SECONDS + $2))
+  window=""
+  while ((SECONDS < deadline)); do
+    window=$(windows_named "$1" | head -n 1)
+    [[ -n "$window" ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Waits up to $2 seconds until no window is titled $1.
+wait_window_gone() {
+  local deadline=$((SECONDS + $2))
+  while ((SECONDS < deadline)); do
+    [[ -z "$(windows_named "$1")" ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+# Sets x, y, width and height of window $1 (its client area on the screen).
+window_geometry() {
+  local info
+  info=$(xwininfo -id "$1" 2>/dev/null)
+  x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+}
+
+press_key() {
+  timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null
+  timeout 5 xdotool key --clearmodifiers "$2" 2>/dev/null
+}

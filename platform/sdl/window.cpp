@@ -64,7 +64,16 @@ bool CreateMainWindow(const WindowDesc& desc) {
   int height = desc.clientHeight;
   if (desc.fullScreen) {
     // The desktop keeps its mode; the renderer scales the frame up to it.
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    // A window manager makes the window cover the desktop; an X server with
+    // none leaves it at the size it was made, with the frame scaled for the
+    // whole desktop inside it. Made at the desktop's size, it covers the
+    // desktop either way.
+    SDL_Rect desktop;
+    if (SDL_GetDisplayBounds(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0) {
+      width = desktop.w;
+      height = desktop.h;
+    }
   }
   mainWindow = SDL_CreateWindow(desc.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, flags);

@@ -93,9 +93,10 @@ wait_exit() {
   return 0
 }
 
-# An Xvfb of its own, on a display number it picks itself.
+# An Xvfb of its own, on a display number it picks itself; $1 is the screen's
+# size (1024x768 unless given).
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display_number="" deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do

@@ -9,11 +9,15 @@
 // then let go, so that nothing more is taken off and its attack script runs
 // until the forced end). Every frame of each boss phase was counted (the
 // records in flight, by the registry's active flags, after the frame) and
-// timed; the frame with the most records in flight was taken. The frames
-// that cost the most in that scan were noise of a shared machine (they cost
-// the median on a second look), and the frames that blit the most pixels
-// (the clear's explosions at each stage's end, about 800,000 pixels) have
-// a third of the records and cost no more.
+// timed three times from the same state, the least time kept; the sixty
+// dearest and fullest frames were then timed 400 times each, in turn, and
+// ranked by the median. Two frames per stage come out of it:
+// - attack: the frame with the most records in flight while the attack
+//   script runs;
+// - costliest: the frame that cost the most. In every stage it belongs to
+//   the clear at the forced end: no attack runs, the boss's explosions blit
+//   the most pixels of the stage, and in stages 1 and 3 it is the clear's
+//   last frame, which also resets every pool and switches the scene.
 //
 // A frame changes the state, so every iteration first puts back what the
 // run left just before the frame (every registered value and the back
@@ -55,10 +59,13 @@ constexpr KeyStep DrivingInput[] = {
     {69348, 'C', true},  {69961, 'C', false},                           // stage 3's boss
 };
 
-enum Stage { Stage1, Stage2, Stage3, StageCount };
+enum Chosen { Stage1Attack, Stage1Costliest, Stage2Attack, Stage2Costliest, Stage3Attack, Stage3Costliest, ChosenCount };
 
-// The records in flight after each: 183, 284 and 268.
-constexpr int HeaviestFrame[StageCount] = {18821, 39551, 96057};
+constexpr int HeaviestFrame[ChosenCount] = {
+    18821, 30220,   // 183 records in flight; the clear's last frame
+    39551, 66914,   // 284; the clear at clock 11008
+    96057, 108550,  // 268; the clear's last frame
+};
 
 struct SavedFrame {
   std::optional<StateSnapshot> before;
@@ -74,11 +81,12 @@ struct SavedFrame {
   std::uint32_t timeLastAfter = 0;
   std::uint64_t checksumAfter = 0;
   std::uint64_t pictureAfter = 0;
+  int recordsBefore = 0;
   int recordsAfter = 0;
   std::vector<BlitCall> blits;
 };
 
-SavedFrame Saved[StageCount];
+SavedFrame Saved[ChosenCount];
 
 headless::Config Unhashed() {
   headless::Config config;
@@ -149,14 +157,15 @@ void PlayAndSave() {
     ApplyInput(frame);
     harness::DrainEvents();
     SavedFrame* heavy = nullptr;
-    for (int stage = 0; stage < StageCount; ++stage) {
-      if (HeaviestFrame[stage] == frame) heavy = &Saved[stage];
+    for (int chosen = 0; chosen < ChosenCount; ++chosen) {
+      if (HeaviestFrame[chosen] == frame) heavy = &Saved[chosen];
     }
     if (heavy != nullptr) {
       heavy->before.emplace();
       std::size_t size = 0;
       const unsigned char* bytes = BackBufferBytes(&size);
       heavy->backBufferBefore.assign(bytes, bytes + size);
+      heavy->recordsBefore = RecordsInFlight();
       const std::int64_t clockLast = FrameClockLast;
       const std::uint32_t timeLast = FrameTimeLast;
       recorder.Clear();
@@ -189,11 +198,11 @@ void Rewind(const SavedFrame& heavy) {
 
 // Boots the program, rewinds to the frame and runs it once: true when it
 // ends exactly where the run did.
-bool BootAtFrame(benchmark::State& state, Stage stage) {
+bool BootAtFrame(benchmark::State& state, Chosen chosen) {
   PlayAndSave();
   harness::ResetPlatform(Unhashed());
   harness::StartProgram();
-  const SavedFrame& heavy = Saved[stage];
+  const SavedFrame& heavy = Saved[chosen];
   Rewind(heavy);
   RunMainLoopTurn();
   if (!LastTurnRanFrame()) {
@@ -256,18 +265,19 @@ std::int64_t PixelsOf(const std::vector<Block>& blocks) {
   return pixels;
 }
 
-void ReportFrame(benchmark::State& state, Stage stage, const std::vector<Block>& blocks) {
-  state.counters["frame"] = HeaviestFrame[stage];
-  state.counters["records"] = Saved[stage].recordsAfter;
-  state.counters["blits"] = static_cast<double>(Saved[stage].blits.size());
+void ReportFrame(benchmark::State& state, Chosen chosen, const std::vector<Block>& blocks) {
+  state.counters["frame"] = HeaviestFrame[chosen];
+  state.counters["records"] = Saved[chosen].recordsAfter;
+  state.counters["records_before"] = Saved[chosen].recordsBefore;
+  state.counters["blits"] = static_cast<double>(Saved[chosen].blits.size());
   state.counters["drawn_blits"] = static_cast<double>(blocks.size());
   state.counters["blit_px"] = static_cast<double>(PixelsOf(blocks));
   state.counters["present_px"] = static_cast<double>(BackSurface->width) * BackSurface->height;
 }
 
-void BM_HeaviestFrame(benchmark::State& state, Stage stage) {
-  if (!BootAtFrame(state, stage)) return;
-  const SavedFrame& heavy = Saved[stage];
+void BM_HeaviestFrame(benchmark::State& state, Chosen chosen) {
+  if (!BootAtFrame(state, chosen)) return;
+  const SavedFrame& heavy = Saved[chosen];
   std::uint64_t allocations = 0;
   bool everyFrameRan = true;
   for (auto _ : state) {
@@ -279,22 +289,25 @@ void BM_HeaviestFrame(benchmark::State& state, Stage stage) {
     allocations += HeapAllocationCount() - before;
     everyFrameRan = everyFrameRan && LastTurnRanFrame();
   }
-  ReportFrame(state, stage, DrawnBlocks(heavy.blits));
+  ReportFrame(state, chosen, DrawnBlocks(heavy.blits));
   state.counters["allocations_per_frame"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations() > 0 ? state.iterations() : 1);
   if (!everyFrameRan) state.SkipWithError("an iteration ran no frame");
   if (allocations != 0) state.SkipWithError("the frame allocated");
 }
-BENCHMARK_CAPTURE(BM_HeaviestFrame, stage1, Stage1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HeaviestFrame, stage2, Stage2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HeaviestFrame, stage3, Stage3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage1_attack, Stage1Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage1_costliest, Stage1Costliest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage2_attack, Stage2Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage2_costliest, Stage2Costliest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage3_attack, Stage3Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFrame, stage3_costliest, Stage3Costliest)->Unit(benchmark::kMicrosecond);
 
 // The same pixels copied row by row from the same sources into a buffer of
 // the back buffer's size, then that buffer copied out whole as the present
 // copies the frame.
-void BM_HeaviestFramePlainCopy(benchmark::State& state, Stage stage) {
-  if (!BootAtFrame(state, stage)) return;
-  const std::vector<Block> blocks = DrawnBlocks(Saved[stage].blits);
+void BM_HeaviestFramePlainCopy(benchmark::State& state, Chosen chosen) {
+  if (!BootAtFrame(state, chosen)) return;
+  const std::vector<Block> blocks = DrawnBlocks(Saved[chosen].blits);
   const std::size_t pixelBytes = BackSurface->pixels32 != nullptr ? 4 : 2;
   const std::size_t pitchBytes = static_cast<std::size_t>(BackSurface->pitch) * pixelBytes;
   const std::size_t rowBytes = static_cast<std::size_t>(BackSurface->width) * pixelBytes;
@@ -317,10 +330,13 @@ void BM_HeaviestFramePlainCopy(benchmark::State& state, Stage stage) {
     }
     benchmark::ClobberMemory();
   }
-  ReportFrame(state, stage, blocks);
+  ReportFrame(state, chosen, blocks);
 }
-BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage1, Stage1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage2, Stage2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage3, Stage3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage1_attack, Stage1Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage1_costliest, Stage1Costliest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage2_attack, Stage2Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage2_costliest, Stage2Costliest)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage3_attack, Stage3Attack)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_HeaviestFramePlainCopy, stage3_costliest, Stage3Costliest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -282,18 +282,23 @@ bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
   }
 }
 
-bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
-            std::int64_t maxPixels, BmpImage* out) {
-  *out = BmpImage();
+// An image decoded again into the same BmpImage reuses its pixel memory: a
+// picture the rows write whole is only resized, so neither fresh pages nor a
+// zero fill go to pixels that are overwritten at once. An RLE stream may
+// leave pixels unwritten, which must be black.
+bool DecodeInto(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
+                std::int64_t maxPixels, BmpImage* out) {
   if (data == nullptr) return false;
   Layout layout;
   if (!ReadLayout(data, size, header, fileOffset, maxPixels, &layout)) return false;
   const bool rle = layout.compression == BiRle8 || layout.compression == BiRle4;
   if (rle && !DecodeRle(data, layout, nullptr)) return false;
-  out->xrgb.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+  const std::size_t count = static_cast<std::size_t>(layout.width) * layout.height;
   if (rle) {
+    out->xrgb.assign(count, 0);
     DecodeRle(data, layout, out);
   } else {
+    out->xrgb.resize(count);
     DecodeUncompressed(data, layout, out);
   }
   out->width = layout.width;
@@ -301,11 +306,22 @@ bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std:
   return true;
 }
 
+bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
+            std::int64_t maxPixels, BmpImage* out) {
+  out->width = 0;
+  out->height = 0;
+  if (DecodeInto(data, size, header, fileOffset, maxPixels, out)) return true;
+  out->xrgb.clear();
+  return false;
+}
+
 }  // namespace
 
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels) {
   if (data == nullptr || size < FileHeaderSize || data[0] != 'B' || data[1] != 'M') {
-    *out = BmpImage();
+    out->width = 0;
+    out->height = 0;
+    out->xrgb.clear();
     return false;
   }
   return Decode(data, size, FileHeaderSize, U32(data + 10), maxPixels, out);

@@ -23,7 +23,9 @@ inline constexpr int BmpMaxSide = 8192;
 inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
 // A whole .bmp file: "BM", the file header, the info header, the palette and
-// the pixels. False (and an empty image) when the file cannot be read.
+// the pixels. False (and an empty image) when the file cannot be read. The
+// image's pixel memory is kept for the next decode into it, whatever the
+// outcome.
 // `maxPixels` can only lower BmpMaxPixels: the fuzzer's budget, so that its
 // time goes to the reader's paths rather than to zero-filling the largest
 // pictures, which the tests decode.

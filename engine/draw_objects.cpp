@@ -73,7 +73,7 @@ Surface* SurfaceFromImage(int object, const BmpImage& image) {
   slot.width = static_cast<std::uint16_t>(image.width);
   slot.height = static_cast<std::uint16_t>(image.height);
   if (plat::ShouldFail(plat::Fault::SurfaceCreate)) return nullptr;
-  Surface* surface = oxDraw::CreateSurface(object, image.width, image.height);
+  Surface* surface = oxDraw::CreateSurfaceToFill(object, image.width, image.height);
   if (surface == nullptr) return nullptr;
   if (!CopyBitmap(surface, image)) {
     oxDraw::FreeSurface(object);
@@ -82,11 +82,16 @@ Surface* SurfaceFromImage(int object, const BmpImage& image) {
   return surface;
 }
 
+// A file's bytes and its decoded pixels pass through these on their way to a
+// surface. Kept from one load to the next, they grow to the largest picture
+// once instead of taking fresh memory for every file.
+std::vector<std::uint8_t> FileBytes;
+BmpImage DecodedImage;
+
 bool ReadBitmapFile(const std::string& path, BmpImage* image) {
-  std::vector<std::uint8_t> bytes;
-  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes)) return false;
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &FileBytes)) return false;
   if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
-  return DecodeBmp(bytes.data(), bytes.size(), image);
+  return DecodeBmp(FileBytes.data(), FileBytes.size(), image);
 }
 
 // A bitmap resource holds the bitmap without its file header; one that
@@ -102,7 +107,7 @@ bool ReadBitmapResource(const char* name, BmpImage* image) {
 
 // The file beside the program first, then a bitmap resource of the bare name.
 bool LoadInto(int object, const char* name) {
-  BmpImage image;
+  BmpImage& image = DecodedImage;
   if (ReadBitmapFile(oxSystem::GetExeDir(0) + name, &image) && SurfaceFromImage(object, image) != nullptr) {
     GiveKey(object);
     return true;

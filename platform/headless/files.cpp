@@ -189,8 +189,12 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
     *out = *found.memory;
     return true;
   }
-  std::FILE* file = OpenRegularFile(found.diskPath, nullptr);
+  std::int64_t size = 0;
+  std::FILE* file = OpenRegularFile(found.diskPath, &size);
   if (file == nullptr) return false;
+  // Room for the whole file at once, so that the chunks are not copied again
+  // each time the buffer grows; a file that grows meanwhile still reads whole.
+  if (size > 0) out->reserve(static_cast<std::size_t>(size));
   std::array<std::uint8_t, 65536> chunk;
   bool ok = true;
   for (;;) {

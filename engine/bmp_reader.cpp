@@ -220,11 +220,11 @@ void DecodeRow(const Layout& l, const std::uint8_t* src, std::uint32_t* dst) {
   }
 }
 
-void DecodeUncompressed(const std::uint8_t* data, const Layout& l, BmpImage* out) {
+void DecodeUncompressed(const std::uint8_t* data, const Layout& l, std::uint32_t* pixels) {
   std::size_t stride = ((static_cast<std::size_t>(l.width) * l.bits + 31) / 32) * 4;
   for (int row = 0; row < l.height; ++row) {
     int y = l.topDown ? row : l.height - 1 - row;
-    DecodeRow(l, data + l.pixelOffset + row * stride, out->xrgb.data() + static_cast<std::size_t>(y) * l.width);
+    DecodeRow(l, data + l.pixelOffset + row * stride, pixels + static_cast<std::size_t>(y) * l.width);
   }
 }
 
@@ -232,17 +232,18 @@ void DecodeUncompressed(const std::uint8_t* data, const Layout& l, BmpImage* out
 // (ImageMagick does), so a run may reach the end of the stored row, whose
 // pixels past the width are dropped; a run past the stored row, below the last
 // row or past the data, or a stream without its end-of-bitmap code, makes the
-// file unreadable. Pixels the stream never writes stay black. Without `out`
-// the stream is only checked, so that nothing is allocated for a broken one.
-bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
+// file unreadable. Pixels the stream never writes stay black. Without
+// `pixels` the stream is only checked, so that nothing is allocated for a
+// broken one.
+bool DecodeRle(const std::uint8_t* data, const Layout& l, std::uint32_t* pixels) {
   const bool four = l.compression == BiRle4;
   const int storedWidth = static_cast<int>(((static_cast<std::int64_t>(l.width) * l.bits + 31) / 32) * 32 / l.bits);
   std::size_t p = l.pixelOffset;
   const std::size_t end = l.pixelEnd;
   int x = 0, y = 0;
   auto put = [&](int at, int index) {
-    if (out == nullptr || at >= l.width) return;
-    out->xrgb[static_cast<std::size_t>(l.height - 1 - y) * l.width + at] = PaletteColor(l, index);
+    if (pixels == nullptr || at >= l.width) return;
+    pixels[static_cast<std::size_t>(l.height - 1 - y) * l.width + at] = PaletteColor(l, index);
   };
   while (true) {
     if (end - p < 2) return false;
@@ -282,35 +283,71 @@ bool DecodeRle(const std::uint8_t* data, const Layout& l, BmpImage* out) {
   }
 }
 
+// The target is asked for room only once the whole file has been checked,
+// so a broken file takes no memory. Uncompressed rows write every pixel; an
+// RLE stream may leave pixels unwritten, which must be black.
 bool Decode(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
-            std::int64_t maxPixels, BmpImage* out) {
-  *out = BmpImage();
+            std::int64_t maxPixels, const BmpTarget& target) {
   if (data == nullptr) return false;
   Layout layout;
   if (!ReadLayout(data, size, header, fileOffset, maxPixels, &layout)) return false;
   const bool rle = layout.compression == BiRle8 || layout.compression == BiRle4;
   if (rle && !DecodeRle(data, layout, nullptr)) return false;
-  out->xrgb.assign(static_cast<std::size_t>(layout.width) * layout.height, 0);
+  std::uint32_t* pixels = target.room(target.context, layout.width, layout.height);
+  if (pixels == nullptr) return false;
   if (rle) {
-    DecodeRle(data, layout, out);
+    std::fill_n(pixels, static_cast<std::size_t>(layout.width) * layout.height, 0u);
+    DecodeRle(data, layout, pixels);
   } else {
-    DecodeUncompressed(data, layout, out);
+    DecodeUncompressed(data, layout, pixels);
   }
-  out->width = layout.width;
-  out->height = layout.height;
   return true;
+}
+
+bool IsBmpFile(const std::uint8_t* data, std::size_t size) {
+  return data != nullptr && size >= FileHeaderSize && data[0] == 'B' && data[1] == 'M';
+}
+
+// A BmpImage as a target: its pixel memory is kept for the next decode into
+// it, and only resized, so a picture the rows write whole is not zeroed first.
+std::uint32_t* ImageRoom(void* context, int width, int height) {
+  BmpImage* image = static_cast<BmpImage*>(context);
+  image->xrgb.resize(static_cast<std::size_t>(width) * height);
+  image->width = width;
+  image->height = height;
+  return image->xrgb.data();
+}
+
+bool EmptyImage(BmpImage* out) {
+  out->width = 0;
+  out->height = 0;
+  out->xrgb.clear();
+  return false;
+}
+
+bool DecodeImage(const std::uint8_t* data, std::size_t size, std::size_t header, std::int64_t fileOffset,
+                 std::int64_t maxPixels, BmpImage* out) {
+  out->width = 0;
+  out->height = 0;
+  return Decode(data, size, header, fileOffset, maxPixels, BmpTarget{ImageRoom, out}) || EmptyImage(out);
 }
 
 }  // namespace
 
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels) {
-  if (data == nullptr || size < FileHeaderSize || data[0] != 'B' || data[1] != 'M') {
-    *out = BmpImage();
-    return false;
-  }
-  return Decode(data, size, FileHeaderSize, U32(data + 10), maxPixels, out);
+  if (!IsBmpFile(data, size)) return EmptyImage(out);
+  return DecodeImage(data, size, FileHeaderSize, U32(data + 10), maxPixels, out);
 }
 
 bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out, std::int64_t maxPixels) {
-  return Decode(data, size, 0, -1, maxPixels, out);
+  return DecodeImage(data, size, 0, -1, maxPixels, out);
+}
+
+bool DecodeBmpTo(const std::uint8_t* data, std::size_t size, const BmpTarget& target, std::int64_t maxPixels) {
+  return IsBmpFile(data, size) && Decode(data, size, FileHeaderSize, U32(data + 10), maxPixels, target);
+}
+
+bool DecodePackedBitmapTo(const std::uint8_t* data, std::size_t size, const BmpTarget& target,
+                          std::int64_t maxPixels) {
+  return Decode(data, size, 0, -1, maxPixels, target);
 }

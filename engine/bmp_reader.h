@@ -23,7 +23,9 @@ inline constexpr int BmpMaxSide = 8192;
 inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
 // A whole .bmp file: "BM", the file header, the info header, the palette and
-// the pixels. False (and an empty image) when the file cannot be read.
+// the pixels. False (and an empty image) when the file cannot be read. The
+// image's pixel memory is kept for the next decode into it, whatever the
+// outcome.
 // `maxPixels` can only lower BmpMaxPixels: the fuzzer's budget, so that its
 // time goes to the reader's paths rather than to zero-filling the largest
 // pictures, which the tests decode.
@@ -33,3 +35,17 @@ bool DecodeBmp(const std::uint8_t* data, std::size_t size, BmpImage* out, std::i
 // header, the pixels right after the palette.
 bool DecodePackedBitmap(const std::uint8_t* data, std::size_t size, BmpImage* out,
                         std::int64_t maxPixels = BmpMaxPixels);
+
+// The same, decoded straight into memory of the caller's: once the whole file
+// has been checked, `room` is asked for width x height pixels (rows from the
+// top, `width` pixels a row, 0x00RRGGBB), or null to refuse the picture.
+// What it returns is written whole. False when the file cannot be read or
+// `room` refused it.
+struct BmpTarget {
+  std::uint32_t* (*room)(void* context, int width, int height);
+  void* context;
+};
+bool DecodeBmpTo(const std::uint8_t* data, std::size_t size, const BmpTarget& target,
+                 std::int64_t maxPixels = BmpMaxPixels);
+bool DecodePackedBitmapTo(const std::uint8_t* data, std::size_t size, const BmpTarget& target,
+                          std::int64_t maxPixels = BmpMaxPixels);

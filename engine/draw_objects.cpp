@@ -48,66 +48,82 @@ void GiveKey(int object) {
   }
 }
 
-// The decoded picture into the object's surface, in the screen's format. A
-// failed copy is a failed load: the surface would hold no picture.
-bool CopyBitmap(Surface* surface, const BmpImage& image) {
-  if (surface == nullptr || image.width != surface->width || image.height != surface->height) return false;
-  if (plat::ShouldFail(plat::Fault::ImageCopy)) return false;
-  for (int y = 0; y < image.height; ++y) {
-    const std::uint32_t* from = image.xrgb.data() + static_cast<std::size_t>(y) * image.width;
-    if (surface->pixels32 != nullptr) {
-      std::uint32_t* to = surface->pixels32 + static_cast<std::size_t>(y) * surface->pitch;
-      for (int x = 0; x < image.width; ++x) to[x] = from[x] & 0xFFFFFF;
-    } else {
-      std::uint16_t* to = surface->pixels16 + static_cast<std::size_t>(y) * surface->pitch;
-      for (int x = 0; x < image.width; ++x) to[x] = static_cast<std::uint16_t>(oxDraw::PixelFromRgb(from[x]));
-    }
-  }
-  return true;
-}
-
-// A surface for the object made from the picture, or null (the object keeps
-// no surface).
-Surface* SurfaceFromImage(int object, const BmpImage& image) {
+// The object's surface for a picture of that size, or null (the object keeps
+// no surface). A failed copy is a failed load: the surface would hold no
+// picture.
+Surface* SurfaceForPicture(int object, int width, int height) {
   DrawObject& slot = DrawObjectTable[object];
-  slot.width = static_cast<std::uint16_t>(image.width);
-  slot.height = static_cast<std::uint16_t>(image.height);
+  slot.width = static_cast<std::uint16_t>(width);
+  slot.height = static_cast<std::uint16_t>(height);
   if (plat::ShouldFail(plat::Fault::SurfaceCreate)) return nullptr;
-  Surface* surface = oxDraw::CreateSurface(object, image.width, image.height);
+  Surface* surface = oxDraw::CreateSurfaceToFill(object, width, height);
   if (surface == nullptr) return nullptr;
-  if (!CopyBitmap(surface, image)) {
+  if (plat::ShouldFail(plat::Fault::ImageCopy)) {
     oxDraw::FreeSurface(object);
     return nullptr;
   }
   return surface;
 }
 
-bool ReadBitmapFile(const std::string& path, BmpImage* image) {
-  std::vector<std::uint8_t> bytes;
-  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes)) return false;
-  if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
-  return DecodeBmp(bytes.data(), bytes.size(), image);
+// On a 32-bit screen a decoded colour is the pixel itself, so the picture is
+// decoded straight into its surface, which the decoder writes whole.
+std::uint32_t* SurfaceRoom(void* context, int width, int height) {
+  const int object = *static_cast<const int*>(context);
+  Surface* surface = SurfaceForPicture(object, width, height);
+  return surface != nullptr && surface->pitch == width ? surface->pixels32 : nullptr;
 }
 
-// A bitmap resource holds the bitmap without its file header; one that
-// carries the header anyway is read as a file.
-bool ReadBitmapResource(const char* name, BmpImage* image) {
+// A 16-bit screen's pixels are converted from the decoded picture, which goes
+// through this image; kept from one load to the next, it grows to the largest
+// picture once.
+BmpImage DecodedImage;
+
+bool DecodeToRgb565(int object, const BmpImage& image) {
+  Surface* surface = SurfaceForPicture(object, image.width, image.height);
+  if (surface == nullptr || surface->pixels16 == nullptr) return false;
+  for (int y = 0; y < image.height; ++y) {
+    const std::uint32_t* from = image.xrgb.data() + static_cast<std::size_t>(y) * image.width;
+    std::uint16_t* to = surface->pixels16 + static_cast<std::size_t>(y) * surface->pitch;
+    for (int x = 0; x < image.width; ++x) to[x] = static_cast<std::uint16_t>(oxDraw::PixelFromRgb(from[x]));
+  }
+  return true;
+}
+
+// A bitmap resource holds the bitmap without its file header (`packed`).
+bool DecodeIntoObject(int object, const std::uint8_t* data, std::size_t size, bool packed) {
+  if (SurfaceFormat != plat::PixelFormat::Rgb565) {
+    int target = object;
+    const BmpTarget into{SurfaceRoom, &target};
+    return packed ? DecodePackedBitmapTo(data, size, into) : DecodeBmpTo(data, size, into);
+  }
+  BmpImage& image = DecodedImage;
+  const bool decoded = packed ? DecodePackedBitmap(data, size, &image) : DecodeBmp(data, size, &image);
+  return decoded && DecodeToRgb565(object, image);
+}
+
+// A file's bytes on their way to a surface. Kept from one load to the next,
+// the buffer grows to the largest file once instead of taking fresh memory
+// for every file.
+std::vector<std::uint8_t> FileBytes;
+
+bool LoadFile(int object, const std::string& path) {
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &FileBytes)) return false;
+  if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
+  return DecodeIntoObject(object, FileBytes.data(), FileBytes.size(), false);
+}
+
+// A bitmap resource that carries the file header anyway is read as a file.
+bool LoadResource(int object, const char* name) {
   const plat::Resource* resource = plat::FindResource("BITMAP", name);
   if (resource == nullptr || resource->data == nullptr) return false;
   if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
-  if (resource->size >= 2 && resource->data[0] == 'B' && resource->data[1] == 'M')
-    return DecodeBmp(resource->data, resource->size, image);
-  return DecodePackedBitmap(resource->data, resource->size, image);
+  const bool file = resource->size >= 2 && resource->data[0] == 'B' && resource->data[1] == 'M';
+  return DecodeIntoObject(object, resource->data, resource->size, !file);
 }
 
 // The file beside the program first, then a bitmap resource of the bare name.
 bool LoadInto(int object, const char* name) {
-  BmpImage image;
-  if (ReadBitmapFile(oxSystem::GetExeDir(0) + name, &image) && SurfaceFromImage(object, image) != nullptr) {
-    GiveKey(object);
-    return true;
-  }
-  if (!ReadBitmapResource(name, &image) || SurfaceFromImage(object, image) == nullptr) return false;
+  if (!LoadFile(object, oxSystem::GetExeDir(0) + name) && !LoadResource(object, name)) return false;
   GiveKey(object);
   return true;
 }

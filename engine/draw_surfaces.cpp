@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "engine/ox_draw.h"
@@ -14,11 +17,35 @@ namespace {
 
 constexpr int BackBufferSlot = DrawObjectCount;
 
-Surface SurfaceSlots[DrawObjectCount + 1];
-std::vector<std::uint32_t> Pixels32[DrawObjectCount + 1];
-std::vector<std::uint16_t> Pixels16[DrawObjectCount + 1];
+// Pixel storage that a resize leaves as it finds it, for a surface whose
+// every pixel is written straight after: a picture's surface is filled from
+// the decoded picture, so zeroing it first would only touch every page twice.
+template <typename T>
+struct UnfilledAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UnfilledAllocator<U>;
+  };
+  UnfilledAllocator() = default;
+  template <typename U>
+  UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
+  template <typename U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
 
-Surface* MakeSurface(int slot, int width, int height) {
+Surface SurfaceSlots[DrawObjectCount + 1];
+std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>> Pixels32[DrawObjectCount + 1];
+std::vector<std::uint16_t, UnfilledAllocator<std::uint16_t>> Pixels16[DrawObjectCount + 1];
+
+enum class Fill { Black, Unfilled };
+
+Surface* MakeSurface(int slot, int width, int height, Fill fill) {
   if (DirectDrawObject == 0) return nullptr;
   if (width <= 0 || height <= 0 || width > MaxSurfaceSide || height > MaxSurfaceSide ||
       static_cast<std::int64_t>(width) * height > MaxSurfacePixels)
@@ -27,10 +54,18 @@ Surface* MakeSurface(int slot, int width, int height) {
   Surface& s = SurfaceSlots[slot];
   s = Surface();
   if (SurfaceFormat == plat::PixelFormat::Rgb565) {
-    Pixels16[slot].assign(count, 0);
+    if (fill == Fill::Black) {
+      Pixels16[slot].assign(count, 0);
+    } else {
+      Pixels16[slot].resize(count);
+    }
     s.pixels16 = Pixels16[slot].data();
   } else {
-    Pixels32[slot].assign(count, 0);
+    if (fill == Fill::Black) {
+      Pixels32[slot].assign(count, 0);
+    } else {
+      Pixels32[slot].resize(count);
+    }
     s.pixels32 = Pixels32[slot].data();
   }
   s.width = width;
@@ -52,7 +87,15 @@ namespace oxDraw {
 Surface* CreateSurface(int object, int width, int height) {
   if (object < 0 || object >= DrawObjectCount) return nullptr;
   FreeSurface(object);
-  Surface* s = MakeSurface(object, width, height);
+  Surface* s = MakeSurface(object, width, height, Fill::Black);
+  DrawObjectTable[object].surface = s;
+  return s;
+}
+
+Surface* CreateSurfaceToFill(int object, int width, int height) {
+  if (object < 0 || object >= DrawObjectCount) return nullptr;
+  FreeSurface(object);
+  Surface* s = MakeSurface(object, width, height, Fill::Unfilled);
   DrawObjectTable[object].surface = s;
   return s;
 }
@@ -81,7 +124,7 @@ std::uint32_t RgbFromPixel(std::uint32_t pixel) {
 }
 
 Surface* CreateBackBuffer(int width, int height) {
-  BackSurface = MakeSurface(BackBufferSlot, width, height);
+  BackSurface = MakeSurface(BackBufferSlot, width, height, Fill::Black);
   return BackSurface;
 }
 

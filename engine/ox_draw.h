@@ -160,6 +160,9 @@ void FreeFontBlock();
 // A surface of width x height in the screen's format for the object's slot,
 // replacing any it had; null when the display cannot make it.
 Surface* CreateSurface(int object, int width, int height);
+// The same with pixels left as they are, for a caller that writes every one
+// of them before anything reads the surface (or frees it).
+Surface* CreateSurfaceToFill(int object, int width, int height);
 void FreeSurface(int object);
 // The running transition over the frame, from the snapshot in object 1.
 void DrawTransition();

@@ -189,8 +189,15 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
     *out = *found.memory;
     return true;
   }
-  std::FILE* file = OpenRegularFile(found.diskPath, nullptr);
+  std::int64_t size = 0;
+  std::FILE* file = OpenRegularFile(found.diskPath, &size);
   if (file == nullptr) return false;
+  // Room for the whole file at once, so that the chunks are not copied again
+  // each time the buffer grows; a file that grows meanwhile still reads whole.
+  // A buffer the caller keeps for file after file at least doubles, so that
+  // it is not taken afresh for each larger one.
+  if (size > 0 && out->capacity() < static_cast<std::uint64_t>(size))
+    out->reserve(std::max(static_cast<std::size_t>(size), 2 * out->capacity()));
   std::array<std::uint8_t, 65536> chunk;
   bool ok = true;
   for (;;) {

@@ -6,6 +6,11 @@
 namespace {
 
 int holders = 0;
+// Once started, SDL's audio stays up while no device will open: stopping it
+// waits on its device-watching thread (up to a tenth of a second with ALSA),
+// which a machine without sound would pay at start-up and again on every
+// later attempt (each music piece). A device that opens is closed with it.
+bool audioStarted = false;
 
 }  // namespace
 
@@ -20,11 +25,11 @@ bool AcquireAudio() {
     return true;
   }
   ShutDownSdlAtExit();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
+  if (!audioStarted) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioStarted = true;
   }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) return false;
   holders = 1;
   return true;
 }
@@ -33,6 +38,7 @@ void ReleaseAudio() {
   if (holders == 0 || --holders > 0) return;
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted = false;
 }
 
 }  // namespace sdlb

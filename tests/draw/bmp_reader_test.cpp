@@ -253,6 +253,38 @@ TEST_P(WrittenBitmap, ReadsKnownPixels) {
   EXPECT_EQ(image.xrgb, c.pixels);
 }
 
+// Pictures are decoded into memory that held an earlier, larger picture (the
+// loader's kept buffer, a surface's kept storage): every pixel comes out as
+// from fresh memory, the ones an RLE stream never writes black.
+TEST_P(WrittenBitmap, ReadsTheSamePixelsIntoUsedMemory) {
+  WrittenCase c = GetParam()();
+  SCOPED_TRACE(c.name);
+  BmpImage image;
+  image.xrgb.assign(4096, 0xABCDEFu);
+  bool ok = c.packed ? DecodePackedBitmap(c.file.data(), c.file.size(), &image)
+                     : DecodeBmp(c.file.data(), c.file.size(), &image);
+  ASSERT_TRUE(ok);
+  EXPECT_EQ(image.xrgb, c.pixels);
+
+  struct Room {
+    std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(4096, 0xABCDEFu);
+    int width = 0, height = 0;
+  } room;
+  const BmpTarget target{[](void* context, int width, int height) {
+                           Room* r = static_cast<Room*>(context);
+                           r->width = width, r->height = height;
+                           return r->pixels.data();
+                         },
+                         &room};
+  ok = c.packed ? DecodePackedBitmapTo(c.file.data(), c.file.size(), target)
+                : DecodeBmpTo(c.file.data(), c.file.size(), target);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(room.width, c.width);
+  ASSERT_EQ(room.height, c.height);
+  const std::size_t count = static_cast<std::size_t>(c.width) * c.height;
+  EXPECT_EQ(std::vector<std::uint32_t>(room.pixels.begin(), room.pixels.begin() + count), c.pixels);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, WrittenBitmap,
                          ::testing::Values(TopDown24, TopDown32KeepsNoAlpha, Plain16Is555, Bitfields444AfterInfoHeader,
                                            V4BitfieldsInAnyOrder, V3TenBitChannels, Core4BitTriples, OneBitOwnColours,
@@ -380,6 +412,31 @@ TEST(BmpReader, RefusesBrokenFiles) {
     EXPECT_EQ(image.width, 0);
     EXPECT_TRUE(image.xrgb.empty());
   }
+}
+
+// A broken file is refused before any room is asked for, and a refused room
+// is a refused picture; an image that held a picture is left empty.
+TEST(BmpReader, AsksForRoomOnlyForAWholeFile) {
+  int asked = 0;
+  const BmpTarget counting{[](void* context, int, int) -> std::uint32_t* {
+                             ++*static_cast<int*>(context);
+                             return nullptr;
+                           },
+                           &asked};
+  for (const BrokenCase& c : BrokenCases()) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(DecodeBmpTo(c.file.data(), c.file.size(), counting));
+    BmpImage image;
+    image.xrgb.assign(16, 1);
+    image.width = image.height = 4;
+    EXPECT_FALSE(DecodeBmp(c.file.data(), c.file.size(), &image));
+    EXPECT_TRUE(image.xrgb.empty());
+    EXPECT_EQ(image.width, 0);
+  }
+  EXPECT_EQ(asked, 0);
+  const WrittenCase whole = TopDown24();
+  EXPECT_FALSE(DecodeBmpTo(whole.file.data(), whole.file.size(), counting));
+  EXPECT_EQ(asked, 1);
 }
 
 TEST(BmpReader, RefusesPackedBitmapWithoutItsPixels) {

@@ -205,6 +205,39 @@ TEST_F(ObjectTest, SwapObjectReloadsAnObjectInPlace) {
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{ErrorBox(err::OpSwapObject, err::CannotReadBmp)});
 }
 
+// A slot keeps its pixel memory from one picture to the next. A picture that
+// leaves pixels unwritten (an RLE delta) shows them black, and a blank object
+// made in a slot that held a picture is black, on either screen depth.
+class KeptStorageTest : public ObjectTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeptStorageTest, PixelsThatNothingWritesAreBlackInAReusedSlot) {
+  config_.desktopDepth = GetParam();
+  ASSERT_EQ(StartScreen(), 1);
+  headless::AddFile("IMAGE/WHITE.BMP", SolidBitmap(8, 8, 0xFFFFFF));
+  // 4 x 2, RLE8, palette {black, green}: row 0 (bottom) two green pixels,
+  // then a delta to the end; the rest is never written.
+  bmpbytes::Info info;
+  info.width = 4, info.height = 2, info.bits = 8, info.compression = 1, info.colorsUsed = 2;
+  bmpbytes::Bytes headers = bmpbytes::InfoHeader(info);
+  bmpbytes::Append(&headers, bmpbytes::Palette({0x000000, 0x00FF00}));
+  headless::AddFile("IMAGE/SPARSE.BMP", bmpbytes::File(headers, bmpbytes::Bytes{2, 1, 0, 1}));
+
+  ASSERT_EQ(oxDraw::LoadObject("IMAGE/WHITE.BMP", 1), 4);
+  ASSERT_EQ(oxDraw::SwapObject("IMAGE/SPARSE.BMP", 4, 1), 1);
+  EXPECT_EQ(ObjectPixel(4, 0, 1), oxDraw::RgbFromPixel(oxDraw::PixelFromRgb(0x00FF00)));
+  EXPECT_EQ(ObjectPixel(4, 1, 1), oxDraw::RgbFromPixel(oxDraw::PixelFromRgb(0x00FF00)));
+  for (auto [x, y] : {std::pair{2, 1}, std::pair{3, 1}, std::pair{0, 0}, std::pair{3, 0}})
+    EXPECT_EQ(ObjectPixel(4, x, y), 0u) << x << "," << y;
+
+  ASSERT_EQ(oxDraw::SwapObject("IMAGE/WHITE.BMP", 4, 1), 1);
+  oxDraw::ReleaseObject(4);
+  ASSERT_EQ(oxDraw::CreateObject(8, 8, 1), 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) ASSERT_EQ(ObjectPixel(4, x, y), 0u) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, KeptStorageTest, ::testing::Values(32, 16));
+
 TEST_F(ObjectTest, CreateObjectMakesABlankKeyedObjectNamedStar) {
   const int object = oxDraw::CreateObject(7, 9, 1);
   ASSERT_EQ(object, 4);

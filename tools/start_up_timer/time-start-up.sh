@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Exec to the first presented title frame of the real game, both layouts of
+# the brief (a window and full screen), under a private Xvfb and in a private
+# network namespace (the single-instance lock is an abstract socket, so a copy
+# someone else runs cannot turn ours away).
+#
+#   tools/start_up_timer/time-start-up.sh BUILD/bin [RUNS] [LAYOUT...]
+set -uo pipefail
+bin_dir=$(cd "${1:?usage: time-start-up.sh BUILD/bin [RUNS] [LAYOUT...]}" && pwd)
+runs=${2:-11}
+shift $(($# < 2 ? $# : 2))
+layouts=("$@")
+[[ ${#layouts[@]} -gt 0 ]] || layouts=(360x480 640x480)
+
+if [[ -z "${QUOLTVIRN_TIMER_ISOLATED:-}" ]]; then
+  export QUOLTVIRN_TIMER_ISOLATED=1
+  for how in "unshare --net" "unshare --map-root-user --net"; do
+    if $how true 2>/dev/null; then
+      exec $how bash "$0" "$bin_dir" "$runs" "${layouts[@]}"
+    fi
+  done
+  echo "time-start-up: no private network namespace; another running copy would stop the runs" >&2
+fi
+
+for display in $(seq 140 199); do
+  [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] || break
+done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null' EXIT
+for _ in $(seq 100); do
+  [[ -e /tmp/.X11-unix/X$display ]] && break
+  sleep 0.05
+done
+export DISPLAY=":$display"
+
+echo "load: $(uptime)"
+status=0
+for layout in "${layouts[@]}"; do
+  echo "== quoltvirn-$layout, $runs runs"
+  "$bin_dir/quoltvirn-start-up-timer" -n "$runs" "$bin_dir/quoltvirn-$layout" || status=1
+done
+exit $status

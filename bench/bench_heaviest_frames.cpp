@@ -42,6 +42,7 @@
 #include "tests/support/state_snapshot.h"
 #include "tools/alloc_counter/alloc_counter.h"
 #include "tools/harness/program_harness.h"
+#include "tools/replay_driver/inspector.h"
 
 namespace {
 
@@ -101,31 +102,14 @@ unsigned char* BackBufferBytes(std::size_t* size) {
                                           : reinterpret_cast<unsigned char*>(BackSurface->pixels16);
 }
 
-// The field that says whether a record is in flight, whatever its case.
-const registry::Field* ActiveField(const registry::RecordType& record) {
-  for (int i = 0; i < record.fieldCount; ++i) {
-    const char* name = record.fields[i].name;
-    if ((name[0] == 'a' || name[0] == 'A') && std::strcmp(name + 1, "ctive") == 0) return &record.fields[i];
-  }
-  return nullptr;
-}
-
 int RecordsInFlight() {
   int count = 0;
   for (const registry::Area* area = registry::FirstArea(); area != nullptr; area = area->next) {
     for (int i = 0; i < area->entryCount; ++i) {
       const registry::Entry& entry = area->entries[i];
-      if (entry.type != registry::ValueType::Record || entry.count == 0) continue;
-      const registry::Field* active = ActiveField(*entry.record);
-      if (active == nullptr) continue;
-      for (int k = 0; k < entry.count; ++k) {
-        std::int32_t flag;
-        std::memcpy(&flag,
-                    static_cast<const unsigned char*>(entry.address) +
-                        static_cast<std::size_t>(k) * entry.record->size + active->offset,
-                    sizeof flag);
-        if (flag != 0) ++count;
-      }
+      if (entry.count == 0) continue;
+      const int active = inspector::ActiveRecords(entry);
+      if (active > 0) count += active;
     }
   }
   return count;

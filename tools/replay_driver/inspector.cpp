@@ -237,18 +237,22 @@ bool Resolve(std::string_view name, Target* target, std::string* error) {
   return true;
 }
 
+int ActiveRecords(const Entry& entry) {
+  if (entry.type != ValueType::Record) return -1;
+  const Field* active = ActiveField(*entry.record);
+  if (active == nullptr) return -1;
+  int count = 0;
+  for (int i = 0; i < entry.count; ++i) {
+    std::int32_t flag;
+    std::memcpy(&flag, ElementAddress(entry, i) + active->offset, sizeof flag);
+    if (flag != 0) ++count;
+  }
+  return count;
+}
+
 std::string Format(const Target& target) {
   const Entry& entry = *target.entry;
-  if (target.countActive) {
-    const Field* active = ActiveField(*entry.record);
-    int count = 0;
-    for (int i = 0; i < entry.count; ++i) {
-      std::int32_t flag;
-      std::memcpy(&flag, ElementAddress(entry, i) + active->offset, sizeof flag);
-      if (flag != 0) ++count;
-    }
-    return std::to_string(count);
-  }
+  if (target.countActive) return std::to_string(ActiveRecords(entry));
   if (target.field != nullptr) {
     return FormatScalar(target.field->type, ElementAddress(entry, target.index) + target.field->offset);
   }

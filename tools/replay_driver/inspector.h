@@ -29,6 +29,10 @@ std::string Format(const Target& target);
 // message, for anything else.
 bool Set(const Target& target, std::string_view text, std::string* error);
 
+// How many records of a pool are in flight by their active flag; -1 when its
+// records have none.
+int ActiveRecords(const registry::Entry& entry);
+
 // Every global, array, pool, record type, callable function and projectile
 // kind, one per line.
 void List(std::FILE* out);

@@ -20,6 +20,7 @@
 #include "layouts/layout.h"
 #include "projectiles/core/pool_reset.h"
 #include "projectiles/shared/ship_state.h"
+#include "tests/support/enemy_programme.h"
 #include "tools/alloc_counter/alloc_counter.h"
 #include "tools/harness/program_harness.h"
 
@@ -56,30 +57,12 @@ void TopUpField() {
 
 void Stage2Enemies() {
   TopUpField();
-  UpdatePowerCapsule();
-  MovePowerCapsule();
-  RunStage2CapsuleWindows();
-  RunStage2MidEnemyWaves();
-  MoveAndDrawStage2SmallEnemies();
-  MoveAndDrawStage2MidEnemies();
-  RunStage2SmallEnemyWaves();
-  DrawAndMoveStage2EnemyCoins();
-  DrawStage2Coins();
-  MoveStage2Coins();
+  Stage2EnemyProgramme();
 }
 
 void Stage3Enemies() {
   TopUpField();
-  UpdatePowerCapsule();
-  MovePowerCapsule();
-  RunStage3CapsuleWindows();
-  RunStage3MidEnemyWaves();
-  MoveAndDrawStage3SmallEnemies();
-  MoveAndDrawStage3MidEnemies();
-  RunStage3SmallEnemyWaves();
-  DrawAndMoveStage3EnemyCoins();
-  DrawStage3Coins();
-  MoveStage3Coins();
+  Stage3EnemyProgramme();
 }
 
 // StageClock stays at 800.5, where the mid enemies' window and a capsule

@@ -16,6 +16,7 @@
 #include "projectiles/core/pool_reset.h"
 #include "projectiles/shared/asset_handles.h"
 #include "tests/game/enemies/enemy_fixture.h"
+#include "tests/support/enemy_programme.h"
 #include "tools/alloc_counter/alloc_counter.h"
 
 // The enemy programme of each stage, run by a stand-in for the stage frame
@@ -47,46 +48,21 @@ void HitOneEnemy() {
 void Stage1Enemies() {
   oxDraw::ClearScreen();
   StageClock += 20.0f * FrameDelta;
-  MoveAndDrawStage1SmallEnemies();
-  RunStage1SmallEnemyWaves();
-  UpdatePowerCapsule();
-  MovePowerCapsule();
-  RunStage1CapsuleWindows();
-  DrawAndMoveStage1EnemyCoins();
-  DrawStage1Coins();
-  MoveStage1Coins();
+  Stage1EnemyProgramme();
   HitOneEnemy();
 }
 
 void Stage2Enemies() {
   oxDraw::ClearScreen();
   StageClock += 18.0f * FrameDelta;
-  UpdatePowerCapsule();
-  MovePowerCapsule();
-  RunStage2CapsuleWindows();
-  RunStage2MidEnemyWaves();
-  MoveAndDrawStage2SmallEnemies();
-  MoveAndDrawStage2MidEnemies();
-  RunStage2SmallEnemyWaves();
-  DrawAndMoveStage2EnemyCoins();
-  DrawStage2Coins();
-  MoveStage2Coins();
+  Stage2EnemyProgramme();
   HitOneEnemy();
 }
 
 void Stage3Enemies() {
   oxDraw::ClearScreen();
   StageClock += 16.0f * FrameDelta;
-  UpdatePowerCapsule();
-  MovePowerCapsule();
-  RunStage3CapsuleWindows();
-  RunStage3MidEnemyWaves();
-  MoveAndDrawStage3SmallEnemies();
-  MoveAndDrawStage3MidEnemies();
-  RunStage3SmallEnemyWaves();
-  DrawAndMoveStage3EnemyCoins();
-  DrawStage3Coins();
-  MoveStage3Coins();
+  Stage3EnemyProgramme();
   HitOneEnemy();
 }
 

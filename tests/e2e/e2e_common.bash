@@ -63,7 +63,12 @@ fail() {
   failed=$((failed + 1))
 }
 
+# A script may define on_failure to print what a reader needs to see when a
+# check failed (a program's output); finish calls it before the count.
 finish() {
+  if ((failed > 0)) && declare -F on_failure >/dev/null; then
+    on_failure
+  fi
   echo "$passed passed, $failed failed"
   exit $((failed > 0 ? 1 : 0))
 }
@@ -129,12 +134,14 @@ windows_named() {
 }
 
 # Waits up to $2 seconds for a window titled $1; its id is then in $window.
+# Given a process id in $3, gives up as soon as that process has ended.
 wait_window() {
   local deadline=$((SECONDS + $2))
   window=""
   while ((SECONDS < deadline)); do
     window=$(windows_named "$1" | head -n 1)
     [[ -n "$window" ]] && return 0
+    [[ -n "${3:-}" ]] && ! kill -0 "$3" 2>/dev/null && return 1
     sleep 0.05
   done
   return 1
@@ -160,7 +167,19 @@ window_geometry() {
   height=$(sed -n 's/^ *Height: *//p' <<<"$info")
 }
 
-press_key() {
+# With --sync where that works within 5 s, else without.
+focus_window() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null
+}
+
+press_key() {
+  focus_window "$1"
   timeout 5 xdotool key --clearmodifiers "$2" 2>/dev/null
+}
+
+# Counts the PASS: and FAIL: lines that a check program wrote to file $1 as
+# this script's own.
+count_checks() {
+  passed=$((passed + $(grep -c '^PASS:' "$1")))
+  failed=$((failed + $(grep -c '^FAIL:' "$1")))
 }

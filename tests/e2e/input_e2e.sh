@@ -15,56 +15,18 @@ if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-input-probe" ]]; then
   exit 2
 fi
 bin_dir=$(cd "$bin_dir" && pwd)
+source "$(dirname "$0")/e2e_common.bash"
+isolate "$0" "$bin_dir"
+begin_test
+need_tools Xvfb xdotool xwininfo
 
-for tool in Xvfb xdotool xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "FAIL: $tool is not installed"
-    echo "0 passed, 1 failed"
-    exit 1
-  fi
-done
+probe_title="quoltvirn input probe"
 
-title="quoltvirn input probe"
-work=$(mktemp -d)
-passed=0
-failed=0
-xvfb_pid=""
-probe_pid=""
-
-cleanup() {
-  local pid _
-  for pid in "$probe_pid" "$xvfb_pid"; do
-    [[ -n "$pid" ]] || continue
-    kill "$pid" 2>/dev/null
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -9 "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-pass() {
-  echo "PASS: $1"
-  passed=$((passed + 1))
-}
-
-fail() {
-  echo "FAIL: $1"
-  failed=$((failed + 1))
-}
-
-finish() {
-  if ((failed > 0)); then
+on_failure() {
+  if [[ -e "$work/probe.log" ]]; then
     echo "--- the probe's output:"
     cat "$work/probe.log"
   fi
-  echo "$passed passed, $failed failed"
-  exit $((failed > 0 ? 1 : 0))
 }
 
 # The probe's lines so far, from line $1 on.
@@ -110,22 +72,7 @@ last_mouse_state() {
   lines_from "$since" | grep -E '^(Mouse|Left|Right)' | tail -n 1 | sed 's/^[^ ]* a=[^ ]* b=[^ ]* //'
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=""
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)); do
-  display_number=$(head -n 1 "$work/display" 2>/dev/null)
-  [[ -n "$display_number" ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ -z "$display_number" ]]; then
-  fail "Xvfb started (see its log below)"
-  cat "$work/xvfb.log"
-  finish
-fi
-export DISPLAY=":$display_number"
+start_xvfb
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 echo "Xvfb on $DISPLAY"
@@ -133,23 +80,16 @@ echo "Xvfb on $DISPLAY"
 : >"$work/probe.log"
 "$bin_dir/quoltvirn-input-probe" >"$work/probe.log" 2>&1 &
 probe_pid=$!
+game_pids+=("$probe_pid")
 
-window=""
-deadline=$((SECONDS + 10))
-while ((SECONDS < deadline)); do
-  window=$(timeout 5 xdotool search --name "^${title}\$" 2>/dev/null | head -n 1)
-  [[ -n "$window" ]] && break
-  kill -0 "$probe_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [[ -z "$window" ]]; then
+if ! wait_window "$probe_title" 10 "$probe_pid"; then
   fail "the probe's window appears within 10 s"
   finish
 fi
-timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || timeout 5 xdotool windowfocus "$window" 2>/dev/null
-geometry=$(timeout 5 xwininfo -id "$window" 2>/dev/null)
-left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
-top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
+focus_window "$window"
+window_geometry "$window"
+left=$x
+top=$y
 if [[ -z "$left" || -z "$top" || "$left" -lt 300 || "$top" -lt 100 ]]; then
   fail "the window lies where a drag can leave it on every side (at ${left:-?},${top:-?})"
   finish
@@ -234,15 +174,12 @@ key_case KP_Up 104
 key_case Num_Lock 144
 key_case KP_Up 38
 
-timeout 5 xdotool key Escape
-deadline=$((SECONDS + 5))
-while kill -0 "$probe_pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
-if kill -0 "$probe_pid" 2>/dev/null; then
+press_key "$window" Escape
+if ! wait_exit "$probe_pid" 5; then
   fail "Escape ends the probe"
+elif [[ $exit_status -eq 0 ]]; then
+  pass "Escape ends the probe"
 else
-  wait "$probe_pid"
-  status=$?
-  probe_pid=""
-  if [[ $status -eq 0 ]]; then pass "Escape ends the probe"; else fail "Escape ends the probe (status $status)"; fi
+  fail "Escape ends the probe (status $exit_status)"
 fi
 finish

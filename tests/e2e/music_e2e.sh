@@ -14,36 +14,28 @@ if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-music-check" ]]; then
   exit 2
 fi
 bin_dir=$(cd "$bin_dir" && pwd)
+source "$(dirname "$0")/e2e_common.bash"
+isolate "$0" "$bin_dir"
+begin_test
+need_tools Xvfb
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "FAIL: xvfb-run is not installed"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
+# xvfb-run's default screen, the one this check was written against.
+start_xvfb 1280x1024
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a "$bin_dir/quoltvirn-music-check" >"$work/out" 2>"$work/err"
+SDL_AUDIODRIVER=dummy timeout 120 "$bin_dir/quoltvirn-music-check" >"$work/out" 2>"$work/err"
 status=$?
 cat "$work/out"
 
-passed=$(grep -c '^PASS:' "$work/out")
-failed=$(grep -c '^FAIL:' "$work/out")
+count_checks "$work/out"
 if [[ $status -ne 0 && $failed -eq 0 ]]; then
-  echo "FAIL: the music check ended with status $status"
-  failed=$((failed + 1))
+  fail "the music check ended with status $status"
 fi
 # FluidSynth's and the mixer's own complaints come on stderr.
 if grep -Eiq 'error|fail|cannot|couldn' "$work/err"; then
-  echo "FAIL: errors on stderr:"
+  fail "errors on stderr:"
   sed 's/^/  /' "$work/err"
-  failed=$((failed + 1))
 fi
 if [[ $passed -eq 0 ]]; then
-  echo "FAIL: no check ran"
-  failed=$((failed + 1))
+  fail "no check ran"
 fi
-
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish

@@ -17,44 +17,26 @@ if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-text-check" ]]; then
   exit 2
 fi
 bin_dir=$(cd "$bin_dir" && pwd)
+source "$(dirname "$0")/e2e_common.bash"
+# The check starts the real program, which holds the single-instance lock.
+isolate "$0" "$bin_dir"
+begin_test
+need_tools Xvfb
 
-# The check starts the real program, which holds the single-instance lock: a
-# private network namespace keeps it apart from a copy of the game someone
-# else runs on this machine.
-if [[ -z "${QUOLTVIRN_E2E_ISOLATED:-}" ]]; then
-  export QUOLTVIRN_E2E_ISOLATED=1
-  for isolate in "unshare --net" "unshare --map-root-user --net"; do
-    if $isolate true 2>/dev/null; then
-      exec $isolate bash "$0" "$bin_dir"
-    fi
-  done
-fi
+# xvfb-run's default screen, the one this check was written against.
+start_xvfb 1280x1024
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "FAIL: xvfb-run is not installed"
-  echo "0 passed, 1 failed"
-  exit 1
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a "$bin_dir/quoltvirn-text-check" "$bin_dir/../e2e-text.png" \
+SDL_AUDIODRIVER=dummy timeout 120 "$bin_dir/quoltvirn-text-check" "$bin_dir/../e2e-text.png" \
   >"$work/out" 2>"$work/err"
 status=$?
 cat "$work/out"
 
-passed=$(grep -c '^PASS:' "$work/out")
-failed=$(grep -c '^FAIL:' "$work/out")
+count_checks "$work/out"
 if [[ $status -ne 0 && $failed -eq 0 ]]; then
-  echo "FAIL: the text check ended with status $status"
+  fail "the text check ended with status $status"
   sed 's/^/  /' "$work/err"
-  failed=$((failed + 1))
 fi
 if [[ $passed -eq 0 ]]; then
-  echo "FAIL: no check ran"
-  failed=$((failed + 1))
+  fail "no check ran"
 fi
-
-echo "$passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+finish

@@ -27,7 +27,7 @@
 #define KIND_CLOCK_RESET_CLOCK(kind) kind##Clock = 0;
 #define KIND_CLOCK_RESET_NO_CLOCK(kind)
 
-#define KIND_CLOCK_ENTRY_CLOCK(kind) registry::MakeEntry(#kind "Clock", kind##Clock)
+#define KIND_CLOCK_ENTRY_CLOCK(kind) registry::MakeEntry(#kind "Clock", kind##Clock, registry::StartAtZero<kind##Clock>)
 #define KIND_CLOCK_ENTRY_NO_CLOCK(kind) registry::Entry{}
 
 #define KIND_SPAWN_SPAWN_ARM_MOVE_DRAW(kind) Spawn##kind
@@ -49,7 +49,7 @@
   kinds::Kind{#kind,                                                                                  \
               family,                                                                                 \
               stage,                                                                                  \
-              registry::MakeEntry(#kind "Pool", kind##Pool),                                          \
+              registry::MakeEntry(#kind "Pool", kind##Pool, registry::StartAtZero<kind##Pool>),                                       \
               KIND_CLOCK_ENTRY_##clock(kind),                                                         \
               KIND_SPAWN_##roles(kind),                                                               \
               kinds::ArmWith(KIND_ARM_##roles(kind), armParameters),                                  \

@@ -19,6 +19,19 @@ inline constexpr int RayParkY = 500;
 // Heading a parked record is given: -3 degrees, rounded to single precision.
 inline constexpr float ParkAngle = static_cast<float>(-3.14159265358979323846 / 60.0);
 
+// Idle at (x, y).
+template <typename Record, typename Position>
+void ParkAt(Record& r, Position x, Position y) {
+  r.Active = 0;
+  r.x = x;
+  r.y = y;
+}
+
+template <typename Record>
+void Park(Record& r) {
+  ParkAt(r, ParkX, ParkY);
+}
+
 // Timed spreads, timed drops and drop groups: falling shots.
 #define FALLING_SHOT_RECORD_FIELDS(FIELD)                                     \
   FIELD(std::int32_t, Frame) /* animation cell */                             \

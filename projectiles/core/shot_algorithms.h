@@ -97,13 +97,6 @@ inline bool OutsideScreenBox(float x, float y, float margin) {
 
 inline bool BelowScreen(float y) { return y > static_cast<float>(layout::H); }
 
-template <typename Record>
-void Park(Record& r) {
-  r.Active = 0;
-  r.x = ParkX;
-  r.y = ParkY;
-}
-
 // Retire form 1, park on leaving.
 template <typename Record>
 bool ParkIfOutside(Record& r, float margin) {

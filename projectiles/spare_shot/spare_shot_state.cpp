@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind SpareShotKinds[] = {
-#define SPARE_SHOT(...) KIND_ROW("SpareShot", "", __VA_ARGS__)
+#define SPARE_SHOT(...) LEGACY_KIND_ROW("SpareShot", "", __VA_ARGS__)
 #include "projectiles/spare_shot/spare_shot_kinds.inc"
 #undef SPARE_SHOT
 };
@@ -21,7 +21,7 @@ const registry::Function SpareShotCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(SpareShot, SpareShotKinds, SpareShotCallables)
+LEGACY_REGISTER_KINDS(SpareShot, SpareShotKinds, SpareShotCallables)
 
 void ResetSpareShotPool() {
 #define SPARE_SHOT KIND_RESET

@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind AimedLineKinds[] = {
-#define AIMED_LINE(...) KIND_ROW("AimedLines", "", __VA_ARGS__)
+#define AIMED_LINE(...) LEGACY_KIND_ROW("AimedLines", "", __VA_ARGS__)
 #include "projectiles/families/aimed_lines/aimed_line_kinds.inc"
 #undef AIMED_LINE
 };
@@ -21,7 +21,7 @@ const registry::Function AimedLineCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(AimedLines, AimedLineKinds, AimedLineCallables)
+LEGACY_REGISTER_KINDS(AimedLines, AimedLineKinds, AimedLineCallables)
 
 // Table order, pool by pool.
 void ResetAimedLinePools() {

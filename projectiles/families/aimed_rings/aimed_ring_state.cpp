@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind AimedRingKinds[] = {
-#define AIMED_RING(...) KIND_ROW("AimedRings", "index", __VA_ARGS__)
+#define AIMED_RING(...) LEGACY_KIND_ROW("AimedRings", "index", __VA_ARGS__)
 #include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
 #undef AIMED_RING
 };
@@ -21,7 +21,7 @@ const registry::Function AimedRingCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(AimedRings, AimedRingKinds, AimedRingCallables)
+LEGACY_REGISTER_KINDS(AimedRings, AimedRingKinds, AimedRingCallables)
 
 // Table order, pool by pool.
 void ResetAimedRingPools() {

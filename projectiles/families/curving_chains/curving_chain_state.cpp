@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind CurvingChainKinds[] = {
-#define CURVING_CHAIN(...) KIND_ROW("CurvingChains", "", __VA_ARGS__)
+#define CURVING_CHAIN(...) LEGACY_KIND_ROW("CurvingChains", "", __VA_ARGS__)
 #include "projectiles/families/curving_chains/curving_chain_kinds.inc"
 #undef CURVING_CHAIN
 };
@@ -21,7 +21,7 @@ const registry::Function CurvingChainCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(CurvingChains, CurvingChainKinds, CurvingChainCallables)
+LEGACY_REGISTER_KINDS(CurvingChains, CurvingChainKinds, CurvingChainCallables)
 
 // Table order, pool by pool.
 void ResetCurvingChainPools() {

@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind CurvingStreamKinds[] = {
-#define CURVING_STREAM(...) KIND_ROW("CurvingStreams", "k", __VA_ARGS__)
+#define CURVING_STREAM(...) LEGACY_KIND_ROW("CurvingStreams", "k", __VA_ARGS__)
 #include "projectiles/families/curving_streams/curving_stream_kinds.inc"
 #undef CURVING_STREAM
 };
@@ -21,7 +21,7 @@ const registry::Function CurvingStreamCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(CurvingStreams, CurvingStreamKinds, CurvingStreamCallables)
+LEGACY_REGISTER_KINDS(CurvingStreams, CurvingStreamKinds, CurvingStreamCallables)
 
 // Table order, pool by pool.
 void ResetCurvingStreamPools() {

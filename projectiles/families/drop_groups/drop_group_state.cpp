@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind DropGroupKinds[] = {
-#define DROP_GROUP(...) KIND_ROW("DropGroups", "slot, first", __VA_ARGS__)
+#define DROP_GROUP(...) LEGACY_KIND_ROW("DropGroups", "slot, first", __VA_ARGS__)
 #include "projectiles/families/drop_groups/drop_group_kinds.inc"
 #undef DROP_GROUP
 };
@@ -21,7 +21,7 @@ const registry::Function DropGroupCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(DropGroups, DropGroupKinds, DropGroupCallables)
+LEGACY_REGISTER_KINDS(DropGroups, DropGroupKinds, DropGroupCallables)
 
 // Table order, pool by pool.
 void ResetDropGroupPools() {

@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind RotatingStreamKinds[] = {
-#define ROTATING_STREAM(...) KIND_ROW("RotatingStreams", "slot, step", __VA_ARGS__)
+#define ROTATING_STREAM(...) LEGACY_KIND_ROW("RotatingStreams", "slot, step", __VA_ARGS__)
 #include "projectiles/families/rotating_streams/rotating_stream_kinds.inc"
 #undef ROTATING_STREAM
 };
@@ -21,7 +21,7 @@ const registry::Function RotatingStreamCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(RotatingStreams, RotatingStreamKinds, RotatingStreamCallables)
+LEGACY_REGISTER_KINDS(RotatingStreams, RotatingStreamKinds, RotatingStreamCallables)
 
 // Table order, pool by pool.
 void ResetRotatingStreamPools() {

@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind TimedDropKinds[] = {
-#define TIMED_DROP(...) KIND_ROW("TimedDrops", "slot, index", __VA_ARGS__)
+#define TIMED_DROP(...) LEGACY_KIND_ROW("TimedDrops", "slot, index", __VA_ARGS__)
 #include "projectiles/families/timed_drops/timed_drop_kinds.inc"
 #undef TIMED_DROP
 };
@@ -21,7 +21,7 @@ const registry::Function TimedDropCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(TimedDrops, TimedDropKinds, TimedDropCallables)
+LEGACY_REGISTER_KINDS(TimedDrops, TimedDropKinds, TimedDropCallables)
 
 // Table order, pool by pool.
 void ResetTimedDropPools() {

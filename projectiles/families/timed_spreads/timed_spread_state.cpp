@@ -8,7 +8,7 @@
 namespace {
 
 const kinds::Kind TimedSpreadKinds[] = {
-#define TIMED_SPREAD(...) KIND_ROW("TimedSpreads", "index, groupFirst", __VA_ARGS__)
+#define TIMED_SPREAD(...) LEGACY_KIND_ROW("TimedSpreads", "index, groupFirst", __VA_ARGS__)
 #include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
 #undef TIMED_SPREAD
 };
@@ -21,7 +21,7 @@ const registry::Function TimedSpreadCallables[] = {
 
 }  // namespace
 
-REGISTER_KINDS(TimedSpreads, TimedSpreadKinds, TimedSpreadCallables)
+LEGACY_REGISTER_KINDS(TimedSpreads, TimedSpreadKinds, TimedSpreadCallables)
 
 // Table order, pool by pool.
 void ResetTimedSpreadPools() {

@@ -5,6 +5,7 @@
 #include "engine/state/callable.h"
 #include "engine/state/registry.h"
 #include "projectiles/core/kind_registry.h"
+#include "projectiles/core/shot_reset.h"
 
 // A family's kind table (families/<family>/<family>_kinds.inc) is one row per
 // kind, stage by stage in letter order:

@@ -1,7 +1,6 @@
 #include "projectiles/families/aimed_fans/aimed_fans.h"
 
 #include "projectiles/core/shot_algorithms.h"
-#include "projectiles/core/shot_reset.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
 

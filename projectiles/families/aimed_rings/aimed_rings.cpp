@@ -19,9 +19,7 @@ constexpr HitBox Box{10.0f, 30.0f, 20.0f, 30.0f};
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order. A kind without a
 // spawner has only its pool.
-struct AimedRingTraits {
-  RingShotRecord* pool;
-  int count;
+struct AimedRingTraits : kinds::KindPool<RingShotRecord> {
   const BossRecord* boss = nullptr;
   int groups = 0;
   int period = 0;
@@ -32,11 +30,6 @@ struct AimedRingTraits {
   float aim = 0.0f;
   float speed = 0.0f;
 };
-
-#define AIMED_RING(kind, record, count, clock, roles, stage, ...) \
-  constexpr AimedRingTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
-#undef AIMED_RING
 
 // The offset turns with the record's index in the whole pool, not its place
 // in the ring: record 12k + j gets j times 30 degrees plus k whole turns, so
@@ -87,21 +80,27 @@ void DrawAimedRing() {
 
 }  // namespace
 
-void MoveAimedRing2A() { MoveAimedRing<AimedRing2A>(); }
-void DrawAimedRing2A() { DrawAimedRing<AimedRing2A>(); }
+#define AIMED_RING(kind, record, ...) \
+  KIND_DEFINITIONS(AimedRing, AimedRingTraits, (int index), (index), kind, record, __VA_ARGS__)
+#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#undef AIMED_RING
 
-void SpawnAimedRing2B() { SpawnAimedRing<AimedRing2B>(); }
-void ArmAimedRing2B(int index) { ArmAimedRing<AimedRing2B>(index); }
-void MoveAimedRing2B() { MoveAimedRing<AimedRing2B>(); }
-void DrawAimedRing2B() { DrawAimedRing<AimedRing2B>(); }
+namespace {
 
-void SpawnAimedRing2C() { SpawnAimedRing<AimedRing2C>(); }
-void ArmAimedRing2C(int index) { ArmAimedRing<AimedRing2C>(index); }
-void MoveAimedRing2C() { MoveAimedRing<AimedRing2C>(); }
-void DrawAimedRing2C() { DrawAimedRing<AimedRing2C>(); }
+const kinds::Kind AimedRingKinds[] = {
+#define AIMED_RING(kind, ...) KIND_ROW(AimedRings, (index), ResetRingShot, kind, __VA_ARGS__)
+#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#undef AIMED_RING
+};
 
-void MoveAimedRing3A() { MoveAimedRing<AimedRing3A>(); }
-void DrawAimedRing3A() { DrawAimedRing<AimedRing3A>(); }
+const registry::Function AimedRingCallables[] = {
+#define AIMED_RING KIND_CALLABLES
+#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#undef AIMED_RING
+};
 
-void MoveAimedRing3B() { MoveAimedRing<AimedRing3B>(); }
-void DrawAimedRing3B() { DrawAimedRing<AimedRing3B>(); }
+}  // namespace
+
+REGISTER_KINDS(AimedRings, AimedRingKinds, AimedRingCallables)
+
+void ResetAimedRingPools() { kinds::ResetPools(AimedRingKinds); }

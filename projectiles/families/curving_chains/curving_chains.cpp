@@ -20,9 +20,7 @@ constexpr float PiOver(int n) { return static_cast<float>(3.14159265358979323846
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
-struct CurvingChainTraits {
-  ChainShotRecord* pool;
-  int count;
+struct CurvingChainTraits : kinds::KindPool<ChainShotRecord> {
   const BossRecord* boss;
   float spawnX;  // boss x + spawnX + sideX, in that order
   float sideX;
@@ -34,11 +32,6 @@ struct CurvingChainTraits {
   const int* body;
   const int* head;
 };
-
-#define CURVING_CHAIN(kind, record, count, clock, roles, stage, ...) \
-  constexpr CurvingChainTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
-#undef CURVING_CHAIN
 
 // Record 0 is the slowest, the tail; record 6, the fastest, is the head.
 constexpr int ChainLength = 7;
@@ -132,26 +125,27 @@ void DrawCurvingChain() {
 
 }  // namespace
 
-void SpawnCurvingChain2A() { SpawnCurvingChain<CurvingChain2A>(); }
-void MoveCurvingChain2A() { MoveCurvingChain<CurvingChain2A>(); }
-void DrawCurvingChain2A() { DrawCurvingChain<CurvingChain2A>(); }
+#define CURVING_CHAIN(kind, record, ...) \
+  KIND_DEFINITIONS(CurvingChain, CurvingChainTraits, (), (), kind, record, __VA_ARGS__)
+#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#undef CURVING_CHAIN
 
-void SpawnCurvingChain2B() { SpawnCurvingChain<CurvingChain2B>(); }
-void MoveCurvingChain2B() { MoveCurvingChain<CurvingChain2B>(); }
-void DrawCurvingChain2B() { DrawCurvingChain<CurvingChain2B>(); }
+namespace {
 
-void SpawnCurvingChain3A() { SpawnCurvingChain<CurvingChain3A>(); }
-void MoveCurvingChain3A() { MoveCurvingChain<CurvingChain3A>(); }
-void DrawCurvingChain3A() { DrawCurvingChain<CurvingChain3A>(); }
+const kinds::Kind CurvingChainKinds[] = {
+#define CURVING_CHAIN(kind, ...) KIND_ROW(CurvingChains, (), ResetChainShot, kind, __VA_ARGS__)
+#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#undef CURVING_CHAIN
+};
 
-void SpawnCurvingChain3B() { SpawnCurvingChain<CurvingChain3B>(); }
-void MoveCurvingChain3B() { MoveCurvingChain<CurvingChain3B>(); }
-void DrawCurvingChain3B() { DrawCurvingChain<CurvingChain3B>(); }
+const registry::Function CurvingChainCallables[] = {
+#define CURVING_CHAIN KIND_CALLABLES
+#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#undef CURVING_CHAIN
+};
 
-void SpawnCurvingChain3C() { SpawnCurvingChain<CurvingChain3C>(); }
-void MoveCurvingChain3C() { MoveCurvingChain<CurvingChain3C>(); }
-void DrawCurvingChain3C() { DrawCurvingChain<CurvingChain3C>(); }
+}  // namespace
 
-void SpawnCurvingChain3D() { SpawnCurvingChain<CurvingChain3D>(); }
-void MoveCurvingChain3D() { MoveCurvingChain<CurvingChain3D>(); }
-void DrawCurvingChain3D() { DrawCurvingChain<CurvingChain3D>(); }
+REGISTER_KINDS(CurvingChains, CurvingChainKinds, CurvingChainCallables)
+
+void ResetCurvingChainPools() { kinds::ResetPools(CurvingChainKinds); }

@@ -37,9 +37,7 @@ constexpr Source Still(int left, int top, int right, int bottom) { return {left,
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
-struct TimedDropTraits {
-  FallingShotRecord* pool;
-  int count;
+struct TimedDropTraits : kinds::KindPool<FallingShotRecord> {
   BossRecord* boss;
   float dx;
   float dy;
@@ -49,11 +47,6 @@ struct TimedDropTraits {
   Source source;
 };
 
-#define TIMED_DROP(kind, record, count, clock, roles, stage, ...) \
-  constexpr TimedDropTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
-
 // Record k drops when the common counter reads 10 (k + 1); the counter runs
 // on to 199 and comes back as 10, so the drops stay 10 calls apart across the
 // wrap and the last record of the pool is never armed.
@@ -61,10 +54,11 @@ constexpr int DropSpacing = 10;
 constexpr int CounterWrap = 200;
 constexpr int DroppedRecords = 19;
 
-#define TIMED_DROP(kind, ...) \
-  static_assert(kind.count > DroppedRecords && kind.hit.tested == (kind.motion.fall == Fall::Straight), #kind);
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
+// A row that does not fit does not build: the pool outlasts the dropped
+// records, and only the straight drops test the player.
+constexpr bool RowFits(const TimedDropTraits& k) {
+  return k.count > DroppedRecords && k.hit.tested == (k.motion.fall == Fall::Straight);
+}
 
 template <const TimedDropTraits& K>
 void ArmTimedDrop(int slot, int index);
@@ -121,57 +115,28 @@ void DrawTimedDrop() {
 
 }  // namespace
 
-void SpawnTimedDrop1A() { SpawnTimedDrop<TimedDrop1A>(); }
-void ArmTimedDrop1A(int slot, int index) { ArmTimedDrop<TimedDrop1A>(slot, index); }
-void MoveTimedDrop1A() { MoveTimedDrop<TimedDrop1A>(); }
-void DrawTimedDrop1A() { DrawTimedDrop<TimedDrop1A>(); }
+#define TIMED_DROP(kind, record, ...) \
+  KIND_DEFINITIONS(TimedDrop, TimedDropTraits, (int slot, int index), (slot, index), kind, record, __VA_ARGS__) \
+  static_assert(RowFits(kind), #kind);
+#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#undef TIMED_DROP
 
-void SpawnTimedDrop1B() { SpawnTimedDrop<TimedDrop1B>(); }
-void ArmTimedDrop1B(int slot, int index) { ArmTimedDrop<TimedDrop1B>(slot, index); }
-void MoveTimedDrop1B() { MoveTimedDrop<TimedDrop1B>(); }
-void DrawTimedDrop1B() { DrawTimedDrop<TimedDrop1B>(); }
+namespace {
 
-void SpawnTimedDrop2A() { SpawnTimedDrop<TimedDrop2A>(); }
-void ArmTimedDrop2A(int slot, int index) { ArmTimedDrop<TimedDrop2A>(slot, index); }
-void MoveTimedDrop2A() { MoveTimedDrop<TimedDrop2A>(); }
-void DrawTimedDrop2A() { DrawTimedDrop<TimedDrop2A>(); }
+const kinds::Kind TimedDropKinds[] = {
+#define TIMED_DROP(kind, ...) KIND_ROW(TimedDrops, (slot, index), ResetFallingShot, kind, __VA_ARGS__)
+#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#undef TIMED_DROP
+};
 
-void SpawnTimedDrop2B() { SpawnTimedDrop<TimedDrop2B>(); }
-void ArmTimedDrop2B(int slot, int index) { ArmTimedDrop<TimedDrop2B>(slot, index); }
-void MoveTimedDrop2B() { MoveTimedDrop<TimedDrop2B>(); }
-void DrawTimedDrop2B() { DrawTimedDrop<TimedDrop2B>(); }
+const registry::Function TimedDropCallables[] = {
+#define TIMED_DROP KIND_CALLABLES
+#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#undef TIMED_DROP
+};
 
-void SpawnTimedDrop2C() { SpawnTimedDrop<TimedDrop2C>(); }
-void ArmTimedDrop2C(int slot, int index) { ArmTimedDrop<TimedDrop2C>(slot, index); }
-void MoveTimedDrop2C() { MoveTimedDrop<TimedDrop2C>(); }
-void DrawTimedDrop2C() { DrawTimedDrop<TimedDrop2C>(); }
+}  // namespace
 
-void SpawnTimedDrop2D() { SpawnTimedDrop<TimedDrop2D>(); }
-void ArmTimedDrop2D(int slot, int index) { ArmTimedDrop<TimedDrop2D>(slot, index); }
-void MoveTimedDrop2D() { MoveTimedDrop<TimedDrop2D>(); }
-void DrawTimedDrop2D() { DrawTimedDrop<TimedDrop2D>(); }
+REGISTER_KINDS(TimedDrops, TimedDropKinds, TimedDropCallables)
 
-void SpawnTimedDrop2E() { SpawnTimedDrop<TimedDrop2E>(); }
-void ArmTimedDrop2E(int slot, int index) { ArmTimedDrop<TimedDrop2E>(slot, index); }
-void MoveTimedDrop2E() { MoveTimedDrop<TimedDrop2E>(); }
-void DrawTimedDrop2E() { DrawTimedDrop<TimedDrop2E>(); }
-
-void SpawnTimedDrop2F() { SpawnTimedDrop<TimedDrop2F>(); }
-void ArmTimedDrop2F(int slot, int index) { ArmTimedDrop<TimedDrop2F>(slot, index); }
-void MoveTimedDrop2F() { MoveTimedDrop<TimedDrop2F>(); }
-void DrawTimedDrop2F() { DrawTimedDrop<TimedDrop2F>(); }
-
-void SpawnTimedDrop2G() { SpawnTimedDrop<TimedDrop2G>(); }
-void ArmTimedDrop2G(int slot, int index) { ArmTimedDrop<TimedDrop2G>(slot, index); }
-void MoveTimedDrop2G() { MoveTimedDrop<TimedDrop2G>(); }
-void DrawTimedDrop2G() { DrawTimedDrop<TimedDrop2G>(); }
-
-void SpawnTimedDrop2H() { SpawnTimedDrop<TimedDrop2H>(); }
-void ArmTimedDrop2H(int slot, int index) { ArmTimedDrop<TimedDrop2H>(slot, index); }
-void MoveTimedDrop2H() { MoveTimedDrop<TimedDrop2H>(); }
-void DrawTimedDrop2H() { DrawTimedDrop<TimedDrop2H>(); }
-
-void SpawnTimedDrop2I() { SpawnTimedDrop<TimedDrop2I>(); }
-void ArmTimedDrop2I(int slot, int index) { ArmTimedDrop<TimedDrop2I>(slot, index); }
-void MoveTimedDrop2I() { MoveTimedDrop<TimedDrop2I>(); }
-void DrawTimedDrop2I() { DrawTimedDrop<TimedDrop2I>(); }
+void ResetTimedDropPools() { kinds::ResetPools(TimedDropKinds); }

@@ -164,33 +164,3 @@ void ResetPools(const Kind (&kinds)[KindCount]) {
   kinds::Family family##Family{#family, rows, callables}; \
   }
 
-// LEGACY: the older reading of the tables, until every family reads its table
-// the way above.
-#define KIND_STATE(kind, record, count, clock, ...) \
-  STATE_ARRAY(record, kind##Pool, count)            \
-  KIND_CLOCK_STATE_##clock(kind)
-#define KIND_CLOCK_STATE_CLOCK(kind) STATE_GLOBAL(int, kind##Clock, 0)
-#define KIND_CLOCK_STATE_NO_CLOCK(kind)
-#define KIND_CLOCK_RESET_CLOCK(kind) kind##Clock = 0;
-#define KIND_CLOCK_RESET_NO_CLOCK(kind)
-#define KIND_RESET(kind, record, count, clock, ...) \
-  ResetShots(kind##Pool);                            \
-  KIND_CLOCK_RESET_##clock(kind)
-#define LEGACY_KIND_ROW(family, armParameters, kind, record, count, clock, roles, stage, ...)                      \
-  kinds::Kind{#kind,                                                                                              \
-              family,                                                                                             \
-              stage,                                                                                              \
-              registry::MakeEntry(#kind "Pool", kind##Pool, registry::StartAtZero<kind##Pool>),                   \
-              KIND_CLOCK_ENTRY_##clock(kind),                                                                     \
-              KIND_SPAWN_##roles(kind),                                                                           \
-              kinds::ArmWith(KIND_ARM_##roles(kind), armParameters),                                              \
-              Move##kind,                                                                                         \
-              Draw##kind,                                                                                         \
-              nullptr},
-#define LEGACY_REGISTER_KINDS(family, rows, callables)                                                              \
-  namespace {                                                                                                  \
-  kinds::KindList family##KindList{#family, rows, static_cast<int>(std::size(rows))};                          \
-  const bool family##KindsRegistered = (kinds::Register(&family##KindList), true);                            \
-  registry::FunctionList family##KindCallableList{#family, callables, static_cast<int>(std::size(callables))}; \
-  const bool family##KindCallablesRegistered = (registry::Register(&family##KindCallableList), true);          \
-  }

@@ -15,16 +15,3 @@ void ResetChainShot(ChainShotRecord& r);      // parked, drifts 0, angle -pi/60,
 void ResetRayShot(RayShotRecord& r);          // at (-500, 500), path timer 0
 void ResetSpareShot(SpareShotRecord& r);      // parked, angle -pi/60, speed 0
 
-// LEGACY
-#include <cstddef>
-inline void ResetShot(FallingShotRecord& r) { ResetFallingShot(r); }
-inline void ResetShot(AimedShotRecord& r) { ResetAimedShot(r); }
-inline void ResetShot(FanShotRecord& r) { ResetFanShot(r); }
-inline void ResetShot(RingShotRecord& r) { ResetRingShot(r); }
-inline void ResetShot(ChainShotRecord& r) { ResetChainShot(r); }
-inline void ResetShot(RayShotRecord& r) { ResetRayShot(r); }
-inline void ResetShot(SpareShotRecord& r) { ResetSpareShot(r); }
-template <typename Record, std::size_t N>
-void ResetShots(Record (&pool)[N]) {
-  for (Record& r : pool) ResetShot(r);
-}

@@ -14,6 +14,7 @@
 #include "game/weapons/weapon_state.h"
 #include "layouts/layout.h"
 #include "platform/clock.h"
+#include "projectiles/core/angles.h"
 #include "projectiles/core/records.h"
 
 // The groups run in a fixed order. Only the order of the random draws shows
@@ -21,8 +22,6 @@
 // recorded game replays only if it never changes.
 
 namespace {
-
-constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
 
 void ParkPowerCapsule() {
   PowerCapsule.x = ParkX;

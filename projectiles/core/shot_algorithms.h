@@ -6,6 +6,7 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "layouts/layout.h"
+#include "projectiles/core/angles.h"
 #include "projectiles/core/records.h"
 #include "projectiles/shared/ship_state.h"
 
@@ -14,15 +15,6 @@
 // every product and every sum is its own single-precision step (the build
 // forbids fused multiply-add), and sine, cosine and arc tangent run in double
 // on the float value and are rounded back to float.
-
-inline constexpr float Pi = static_cast<float>(3.14159265358979323846);
-inline constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
-
-// The kinds give their angle offsets in whole degrees; one conversion in
-// double, rounded to float once (18 degrees is pi/10 to the last bit).
-inline constexpr float Radians(double degrees) {
-  return static_cast<float>(degrees * (3.14159265358979323846 / 180.0));
-}
 
 inline float SinF(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
 inline float CosF(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }

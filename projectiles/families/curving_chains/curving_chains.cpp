@@ -15,9 +15,6 @@ constexpr ChainMotion AgainstHeading = ChainMotion::AgainstHeading;
 constexpr ChainDrift DriftAdded = ChainDrift::Added;
 constexpr ChainDrift DriftSubtracted = ChainDrift::Subtracted;
 
-// pi / n worked out in double and rounded to float.
-constexpr float PiOver(int n) { return static_cast<float>(3.14159265358979323846 / n); }
-
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
 struct CurvingChainTraits : kinds::KindPool<ChainShotRecord> {

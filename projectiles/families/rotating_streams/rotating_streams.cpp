@@ -1,5 +1,7 @@
 #include "projectiles/families/rotating_streams/rotating_streams.h"
 
+#include <numbers>
+
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -27,7 +29,7 @@ struct RotatingStreamTraits : kinds::KindPool<FanShotRecord> {
 constexpr float EmitterY = 130.0f;
 constexpr float ShotSpeed = 110.0f;
 // 10 degrees, in double: the heading is formed in double from the int step.
-constexpr double HeadingStep = 3.14159265358979323846 / 18.0;
+constexpr double HeadingStep = std::numbers::pi / 18.0;
 
 // One shot every 10 calls, records 0 to 34; the clock wraps from 360 back
 // to 10, which keeps the spacing across the wrap and never reaches record 35.

@@ -1,5 +1,6 @@
 #include "projectiles/families/aimed_lines/aimed_lines.h"
 
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -93,14 +94,7 @@ void MoveAimedLine() {
 
 template <const AimedLineTraits& K>
 void DrawAimedLine() {
-  for (int i = 0; i < K.count; ++i) {
-    AimedShotRecord& r = K.pool[i];
-    if constexpr (K.frames == 0) {
-      DrawShot(r.x, r.y, 0, 0, *K.sprite, 0, 0, K.cell, K.cell);
-    } else {
-      DrawAnimated(r, 0, 0, *K.sprite, K.cell, K.cell, K.frames);
-    }
-  }
+  DrawSquareCells<K>();
 }
 
 }  // namespace

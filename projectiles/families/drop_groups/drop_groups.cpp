@@ -1,7 +1,6 @@
 #include "projectiles/families/drop_groups/drop_groups.h"
 
-#include <initializer_list>
-
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -14,28 +13,8 @@ enum class Shape { Curtain, Group };
 constexpr Shape Curtain = Shape::Curtain;
 constexpr Shape Group = Shape::Group;
 
-// One value per member or per pair, as many as the row lists.
-struct Values {
-  int size = 0;
-  float at[3] = {};
-  constexpr Values() = default;
-  constexpr Values(std::initializer_list<float> values) {
-    for (float v : values) at[size++] = v;
-  }
-};
-
 // A still picture's rectangle, or the 16 cells of 16 x 16 of the animated strip.
-struct Source {
-  bool animated;
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-constexpr Source Still(int left, int top, int right, int bottom) { return {false, left, top, right, bottom}; }
-constexpr Source Animated{true};
-constexpr int AnimatedCellSize = 16;
-constexpr int AnimatedFrames = 16;
+constexpr Source Animated = AnimatedStrip(16, 16);
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
@@ -43,10 +22,10 @@ struct DropGroupTraits : kinds::KindPool<FallingShotRecord> {
   Shape shape;
   BossRecord* boss;
   float dx;
-  Values dy;
+  Values<float, 3> dy;
   float fall;
-  Values spread;
-  Values drift;
+  Values<float, 2> spread;
+  Values<float, 3> drift;
   HitBox box;
   const int* image;
   Source source;
@@ -66,7 +45,7 @@ constexpr bool RowFits(const DropGroupTraits& k) {
     const bool oneWay = (k.drift.at[0] > 0.0f && k.drift.at[1] > 0.0f && k.drift.at[2] > 0.0f) ||
                         (k.drift.at[0] < 0.0f && k.drift.at[1] < 0.0f && k.drift.at[2] < 0.0f);
     return k.count == CurtainGroups * CurtainMembers && k.dy.size == CurtainMembers &&
-           k.spread.size == 0 && k.drift.size == CurtainMembers && oneWay && !k.source.animated;
+           k.spread.size == 0 && k.drift.size == CurtainMembers && oneWay && k.source.style == SourceStyle::Still;
   }
   if (k.count < 2 || k.count > 4 || k.dy.size > 1) return false;
   const int pairs = k.count == 4 ? 2 : 1;
@@ -201,18 +180,9 @@ void MoveDropGroup() {
   }
 }
 
-// Every record, parked ones included: the clipping hides them.
 template <const DropGroupTraits& K>
 void DrawDropGroup() {
-  const int image = *K.image;
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    if constexpr (K.source.animated) {
-      DrawAnimated(r, 0, 0, image, AnimatedCellSize, AnimatedCellSize, AnimatedFrames);
-    } else {
-      DrawShot(r.x, r.y, 0, 0, image, K.source.left, K.source.top, K.source.right, K.source.bottom);
-    }
-  }
+  DrawFromSource<K>();
 }
 
 }  // namespace

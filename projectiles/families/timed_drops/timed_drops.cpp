@@ -1,5 +1,6 @@
 #include "projectiles/families/timed_drops/timed_drops.h"
 
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -27,14 +28,6 @@ constexpr PlayerTest Box(float xLow, float xHigh, float yLow, float yHigh) {
 }
 constexpr PlayerTest NoHitTest{false, {}};
 
-struct Source {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-constexpr Source Still(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
 struct TimedDropTraits : kinds::KindPool<FallingShotRecord> {
@@ -55,9 +48,11 @@ constexpr int CounterWrap = 200;
 constexpr int DroppedRecords = 19;
 
 // A row that does not fit does not build: the pool outlasts the dropped
-// records, and only the straight drops test the player.
+// records, only the straight drops test the player, and every picture is
+// still.
 constexpr bool RowFits(const TimedDropTraits& k) {
-  return k.count > DroppedRecords && k.hit.tested == (k.motion.fall == Fall::Straight);
+  return k.count > DroppedRecords && k.hit.tested == (k.motion.fall == Fall::Straight) &&
+         k.source.style == SourceStyle::Still;
 }
 
 template <const TimedDropTraits& K>
@@ -103,14 +98,9 @@ void MoveTimedDrop() {
   }
 }
 
-// Every record, parked ones included: the clipping hides them.
 template <const TimedDropTraits& K>
 void DrawTimedDrop() {
-  const int image = *K.image;
-  for (int i = 0; i < K.count; ++i) {
-    const FallingShotRecord& r = K.pool[i];
-    DrawShot(r.x, r.y, 0, 0, image, K.source.left, K.source.top, K.source.right, K.source.bottom);
-  }
+  DrawFromSource<K>();
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "projectiles/families/timed_spreads/timed_spreads.h"
 
-#include <initializer_list>
-
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -22,39 +21,16 @@ constexpr int GroupSize(Formation formation) {
   return 0;
 }
 
-// One value per group or per member, as many as the row lists.
-template <typename T, int Max>
-struct Values {
-  int size = 0;
-  T at[Max] = {};
-  constexpr Values() = default;
-  constexpr Values(std::initializer_list<T> values) {
-    for (T v : values) at[size++] = v;
-  }
-};
-
-enum class Style { Still, MemberCell, PairCells, Animated };
-
-// Where a record's picture comes from: one fixed rectangle, the 40-pixel cell
-// of its member index, the cell of its place in a pair, or the 24 cells of
-// 20 x 20 of the animated strip.
-struct Source {
-  Style style;
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-constexpr Source Still(int left, int top, int right, int bottom) { return {Style::Still, left, top, right, bottom}; }
-constexpr Source MemberCell{Style::MemberCell};
-constexpr Source PairCells{Style::PairCells};
-constexpr Source Animated{Style::Animated};
+// A record's picture: one fixed rectangle, the 40-pixel cell of its member
+// index, the cell of its place in a pair, or the 24 cells of 20 x 20 of the
+// animated strip.
+constexpr Source MemberCell{SourceStyle::MemberCell};
+constexpr Source PairCells{SourceStyle::PairCells};
+constexpr Source Animated = AnimatedStrip(20, 24);
 
 constexpr int MemberCellSize = 40;
 constexpr Source PairFirstCell = Still(80, 0, 120, 40);
 constexpr Source PairSecondCell = Still(160, 0, 200, 40);
-constexpr int AnimatedCellSize = 20;
-constexpr int AnimatedFrames = 24;
 
 constexpr Formation NotArmed = Formation::NotArmed;
 constexpr Formation ArcOf7 = Formation::ArcOf7;
@@ -84,8 +60,8 @@ constexpr bool RowFits(const TimedSpreadTraits& k) {
   const int n = GroupSize(k.formation);
   if (k.sideways.size != 0 && k.count % k.sideways.size != 0) return false;
   if (k.formation == Formation::NotArmed) {
-    return k.fireValues.size == 0 && k.source.style != Style::MemberCell &&
-           k.source.style != Style::PairCells;
+    return k.fireValues.size == 0 && k.source.style != SourceStyle::MemberCell &&
+           k.source.style != SourceStyle::PairCells;
   }
   const bool pair = k.formation == Formation::Pair;
   const bool arc = k.formation == Formation::ArcOf7 || k.formation == Formation::ArcOf5;
@@ -168,15 +144,11 @@ void MoveTimedSpread() {
   }
 }
 
-void DrawStill(const FallingShotRecord& r, int image, const Source& s) {
-  DrawShot(r.x, r.y, 0, 0, image, s.left, s.top, s.right, s.bottom);
-}
-
 // Every record, parked ones included: the clipping hides them.
 template <const TimedSpreadTraits& K>
 void DrawTimedSpread() {
   const int image = *K.image;
-  if constexpr (K.source.style == Style::MemberCell) {
+  if constexpr (K.source.style == SourceStyle::MemberCell) {
     constexpr int n = GroupSize(K.formation);
     for (int first = 0; first < K.count; first += n) {
       for (int j = 0; j < n; ++j) {
@@ -184,17 +156,13 @@ void DrawTimedSpread() {
         DrawStripCell(r.x, r.y, 0, 0, image, j, MemberCellSize, MemberCellSize);
       }
     }
-  } else if constexpr (K.source.style == Style::PairCells) {
+  } else if constexpr (K.source.style == SourceStyle::PairCells) {
     for (int first = 0; first < K.count; first += 2) {
       DrawStill(K.pool[first], image, PairFirstCell);
       DrawStill(K.pool[first + 1], image, PairSecondCell);
     }
-  } else if constexpr (K.source.style == Style::Animated) {
-    for (int i = 0; i < K.count; ++i) {
-      DrawAnimated(K.pool[i], 0, 0, image, AnimatedCellSize, AnimatedCellSize, AnimatedFrames);
-    }
   } else {
-    for (int i = 0; i < K.count; ++i) DrawStill(K.pool[i], image, K.source);
+    DrawFromSource<K>();
   }
 }
 

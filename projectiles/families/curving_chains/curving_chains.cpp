@@ -43,9 +43,11 @@ constexpr float Margin = 30.0f;
 constexpr HitBox Box{0.0f, 30.0f, 10.0f, 30.0f};
 constexpr int Cell = 30;
 
+// A record as the spawner arms it (active 1) and as the retire leaves it
+// (active 0): its turn not begun, at the start angle, without drift.
 template <const CurvingChainTraits& K>
-void MakeIdle(ChainShotRecord& r) {
-  r.Active = 0;
+void StartOver(ChainShotRecord& r, int active) {
+  r.Active = active;
   r.TurnTimer = 0.0f;
   r.Angle = K.startAngle;
   r.DriftX = 0.0f;
@@ -61,11 +63,7 @@ void SpawnCurvingChain() {
   for (int i = 0; i < ChainLength; ++i) {
     ChainShotRecord& r = K.pool[i];
     if (r.Active != 0) continue;
-    r.Active = 1;
-    r.TurnTimer = 0.0f;
-    r.Angle = K.startAngle;
-    r.DriftX = 0.0f;
-    r.DriftY = 0.0f;
+    StartOver<K>(r, 1);
     r.x = K.boss->x + K.spawnX + K.sideX;
     r.y = K.boss->y + K.spawnY;
     armed = true;
@@ -104,7 +102,7 @@ void MoveCurvingChain() {
       }
       r.DriftX = DriftRate(i);
     }
-    if (RetireWithGroup(r, chain[0], Margin)) MakeIdle<K>(r);
+    if (RetireWithGroup(r, chain[0], Margin)) StartOver<K>(r, 0);
     ship.Hit(r.x, r.y, Box);
   }
 }

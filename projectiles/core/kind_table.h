@@ -14,20 +14,18 @@
 //
 // kind, record type, pool size, CLOCK or NO_CLOCK, the roles the kind has
 // (SPAWN_ARM_MOVE_DRAW, SPAWN_MOVE_DRAW or MOVE_DRAW), the stage, then the
-// family's own columns. Everything of a kind comes from its row, read three
-// times:
+// family's own columns. Everything of a kind comes from its row:
 //
-// - the family's header, with KIND_DECLARATIONS: the pool AimedFan3QPool, the
-//   clock AimedFan3QClock with CLOCK, and SpawnAimedFan3Q, ArmAimedFan3Q,
-//   MoveAimedFan3Q and DrawAimedFan3Q as the roles name them;
-// - the family's source, with KIND_DEFINITIONS: the pool and clock, the traits
-//   row AimedFan3Q the family's templates read, and the role functions, each
-//   calling its template with the row (SpawnAimedFan<AimedFan3Q>());
-// - the family's source again, with KIND_ROW and KIND_CALLABLES: the kind
-//   registry's row, which also holds the kind's part of the pool reset, and
-//   the role functions without arguments by name. REGISTER_KINDS registers
-//   them and the family's state area, the kinds' pools and clocks in table
-//   order.
+// - the family's header reads the table with KIND_DECLARATIONS: the pool
+//   AimedFan3QPool, the clock AimedFan3QClock with CLOCK, and SpawnAimedFan3Q,
+//   ArmAimedFan3Q, MoveAimedFan3Q and DrawAimedFan3Q as the roles name them;
+// - the family's source includes define_kinds.h, which reads it for the
+//   definitions (KIND_DEFINITIONS: the pool, the clock, the traits row
+//   AimedFan3Q that the family's templates read, and the role functions, each
+//   calling its template with the row: SpawnAimedFan<AimedFan3Q>()), for the
+//   kind registry's rows (KIND_ROW, each with the kind's part of the pool
+//   reset) and for the callables (KIND_CALLABLES), and registers them with
+//   the family's state area, the kinds' pools and clocks in table order.
 
 #define KIND_DECLARATIONS(armParameters, kind, record, count, clock, roles, ...) \
   extern record kind##Pool[count];                                              \
@@ -59,29 +57,29 @@ struct KindPool {
 
 }  // namespace kinds
 
-// `algorithm` names the family's templates (AimedFan: SpawnAimedFan<K>, ...);
+// `templates` names the family's templates (AimedFan: SpawnAimedFan<K>, ...);
 // Traits is the family's traits row type, built from the pool, count and clock
 // and then the family's own columns, as the row lists them.
-#define KIND_DEFINITIONS(algorithm, Traits, armParameters, armArguments, kind, record, count, clock, roles, \
+#define KIND_DEFINITIONS(templates, Traits, armParameters, armArguments, kind, record, count, clock, roles, \
                          stage, ...)                                                                      \
   record kind##Pool[count] = {};                                                                          \
   KIND_CLOCK_DEFINITION_##clock(kind)                                                                     \
   constexpr Traits kind{kind##Pool, count, KIND_CLOCK_ADDRESS_##clock(kind) __VA_OPT__(, ) __VA_ARGS__};   \
-  KIND_FUNCTIONS_##roles(algorithm, kind, armParameters, armArguments)
+  KIND_FUNCTIONS_##roles(templates, kind, armParameters, armArguments)
 #define KIND_CLOCK_DEFINITION_CLOCK(kind) int kind##Clock = 0;
 #define KIND_CLOCK_DEFINITION_NO_CLOCK(kind)
 #define KIND_CLOCK_ADDRESS_CLOCK(kind) &kind##Clock
 #define KIND_CLOCK_ADDRESS_NO_CLOCK(kind) nullptr
-#define KIND_FUNCTIONS_SPAWN_ARM_MOVE_DRAW(algorithm, kind, armParameters, armArguments) \
-  void Spawn##kind() { Spawn##algorithm<kind>(); }                                       \
-  void Arm##kind armParameters { Arm##algorithm<kind> armArguments; }                    \
-  KIND_FUNCTIONS_MOVE_DRAW(algorithm, kind, armParameters, armArguments)
-#define KIND_FUNCTIONS_SPAWN_MOVE_DRAW(algorithm, kind, armParameters, armArguments) \
-  void Spawn##kind() { Spawn##algorithm<kind>(); }                                   \
-  KIND_FUNCTIONS_MOVE_DRAW(algorithm, kind, armParameters, armArguments)
-#define KIND_FUNCTIONS_MOVE_DRAW(algorithm, kind, armParameters, armArguments) \
-  void Move##kind() { Move##algorithm<kind>(); }                               \
-  void Draw##kind() { Draw##algorithm<kind>(); }
+#define KIND_FUNCTIONS_SPAWN_ARM_MOVE_DRAW(templates, kind, armParameters, armArguments) \
+  void Spawn##kind() { Spawn##templates<kind>(); }                                       \
+  void Arm##kind armParameters { Arm##templates<kind> armArguments; }                    \
+  KIND_FUNCTIONS_MOVE_DRAW(templates, kind, armParameters, armArguments)
+#define KIND_FUNCTIONS_SPAWN_MOVE_DRAW(templates, kind, armParameters, armArguments) \
+  void Spawn##kind() { Spawn##templates<kind>(); }                                   \
+  KIND_FUNCTIONS_MOVE_DRAW(templates, kind, armParameters, armArguments)
+#define KIND_FUNCTIONS_MOVE_DRAW(templates, kind, armParameters, armArguments) \
+  void Move##kind() { Move##templates<kind>(); }                               \
+  void Draw##kind() { Draw##templates<kind>(); }
 
 namespace kinds {
 
@@ -95,11 +93,12 @@ void ResetKind() {
 
 }  // namespace kinds
 
-// The registry row of a kind. armArguments are the family's arm arguments in
-// parentheses, "(index, groupFirst)", and name them in the row.
+// The registry row of a kind; family is the family's name as text, and
+// armArguments, the family's arm arguments in parentheses, (index, groupFirst),
+// name them in the row.
 #define KIND_ROW(family, armArguments, resetRecord, kind, record, count, clock, roles, stage, ...)             \
   kinds::Kind{#kind,                                                                                           \
-              #family,                                                                                         \
+              family,                                                                                          \
               stage,                                                                                           \
               registry::MakeEntry(#kind "Pool", kind##Pool, registry::StartAtZero<kind##Pool>),                \
               KIND_CLOCK_ENTRY_##clock(kind),                                                                  \
@@ -109,6 +108,7 @@ void ResetKind() {
               Draw##kind,                                                                                      \
               kinds::ResetKind<kind##Pool, resetRecord, KIND_CLOCK_ADDRESS_##clock(kind)>},
 #define KIND_TEXT(...) #__VA_ARGS__
+#define KIND_NAME(name) KIND_TEXT(name)
 #define KIND_CLOCK_ENTRY_CLOCK(kind) registry::MakeEntry(#kind "Clock", kind##Clock, registry::StartAtZero<kind##Clock>)
 #define KIND_CLOCK_ENTRY_NO_CLOCK(kind) registry::Entry{}
 #define KIND_SPAWN_SPAWN_ARM_MOVE_DRAW(kind) Spawn##kind
@@ -126,9 +126,9 @@ void ResetKind() {
 
 namespace kinds {
 
-// What REGISTER_KINDS registers for a family: its kinds, its callables, and
-// its state area, named after the family, whose entries are the kinds' pools
-// and clocks in table order.
+// A family's registration: its kinds, its callables, and its state area,
+// named after the family, whose entries are the kinds' pools and clocks in
+// table order.
 template <std::size_t KindCount, std::size_t CallableCount>
 struct Family {
   KindList kindList;
@@ -158,9 +158,3 @@ void ResetPools(const Kind (&kinds)[KindCount]) {
 }
 
 }  // namespace kinds
-
-#define REGISTER_KINDS(family, rows, callables) \
-  namespace {                                   \
-  kinds::Family family##Family{#family, rows, callables}; \
-  }
-

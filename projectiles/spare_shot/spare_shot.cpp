@@ -35,27 +35,14 @@ void DrawSpareShot() {
 
 }  // namespace
 
-#define SPARE_SHOT(kind, record, ...) \
-  KIND_DEFINITIONS(SpareShot, SpareShotTraits, (), (), kind, record, __VA_ARGS__)
-#include "projectiles/spare_shot/spare_shot_kinds.inc"
+#define SPARE_SHOT KIND
+#define KIND_TABLE "projectiles/spare_shot/spare_shot_kinds.inc"
+#define KIND_FAMILY SpareShot
+#define KIND_TEMPLATES SpareShot
+#define KIND_TRAITS(record) SpareShotTraits
+#define KIND_ARM_PARAMETERS ()
+#define KIND_ARM_ARGUMENTS ()
+#define KIND_RESET(kind) ResetSpareShot
+#define KIND_POOL_RESET ResetSpareShotPool
+#include "projectiles/core/define_kinds.h"
 #undef SPARE_SHOT
-
-namespace {
-
-const kinds::Kind SpareShotKinds[] = {
-#define SPARE_SHOT(kind, ...) KIND_ROW(SpareShot, (), ResetSpareShot, kind, __VA_ARGS__)
-#include "projectiles/spare_shot/spare_shot_kinds.inc"
-#undef SPARE_SHOT
-};
-
-const registry::Function SpareShotCallables[] = {
-#define SPARE_SHOT KIND_CALLABLES
-#include "projectiles/spare_shot/spare_shot_kinds.inc"
-#undef SPARE_SHOT
-};
-
-}  // namespace
-
-REGISTER_KINDS(SpareShot, SpareShotKinds, SpareShotCallables)
-
-void ResetSpareShotPool() { kinds::ResetPools(SpareShotKinds); }

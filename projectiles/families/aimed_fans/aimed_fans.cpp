@@ -91,28 +91,14 @@ void DrawAimedFan() {
 
 }  // namespace
 
-#define AIMED_FAN(kind, record, ...)                                                                   \
-  KIND_DEFINITIONS(AimedFan, AimedFanTraits<record>, (int index, int groupFirst), (index, groupFirst), \
-                   kind, record, __VA_ARGS__)
-#include "projectiles/families/aimed_fans/aimed_fan_kinds.inc"
+#define AIMED_FAN KIND
+#define KIND_TABLE "projectiles/families/aimed_fans/aimed_fan_kinds.inc"
+#define KIND_FAMILY AimedFans
+#define KIND_TEMPLATES AimedFan
+#define KIND_TRAITS(record) AimedFanTraits<record>
+#define KIND_ARM_PARAMETERS (int index, int groupFirst)
+#define KIND_ARM_ARGUMENTS (index, groupFirst)
+#define KIND_RESET(kind) kind.reset
+#define KIND_POOL_RESET ResetAimedFanPools
+#include "projectiles/core/define_kinds.h"
 #undef AIMED_FAN
-
-namespace {
-
-const kinds::Kind AimedFanKinds[] = {
-#define AIMED_FAN(kind, ...) KIND_ROW(AimedFans, (index, groupFirst), kind.reset, kind, __VA_ARGS__)
-#include "projectiles/families/aimed_fans/aimed_fan_kinds.inc"
-#undef AIMED_FAN
-};
-
-const registry::Function AimedFanCallables[] = {
-#define AIMED_FAN KIND_CALLABLES
-#include "projectiles/families/aimed_fans/aimed_fan_kinds.inc"
-#undef AIMED_FAN
-};
-
-}  // namespace
-
-REGISTER_KINDS(AimedFans, AimedFanKinds, AimedFanCallables)
-
-void ResetAimedFanPools() { kinds::ResetPools(AimedFanKinds); }

@@ -99,27 +99,14 @@ void DrawAimedLine() {
 
 }  // namespace
 
-#define AIMED_LINE(kind, record, ...) \
-  KIND_DEFINITIONS(AimedLine, AimedLineTraits, (), (), kind, record, __VA_ARGS__)
-#include "projectiles/families/aimed_lines/aimed_line_kinds.inc"
+#define AIMED_LINE KIND
+#define KIND_TABLE "projectiles/families/aimed_lines/aimed_line_kinds.inc"
+#define KIND_FAMILY AimedLines
+#define KIND_TEMPLATES AimedLine
+#define KIND_TRAITS(record) AimedLineTraits
+#define KIND_ARM_PARAMETERS ()
+#define KIND_ARM_ARGUMENTS ()
+#define KIND_RESET(kind) ResetAimedShot
+#define KIND_POOL_RESET ResetAimedLinePools
+#include "projectiles/core/define_kinds.h"
 #undef AIMED_LINE
-
-namespace {
-
-const kinds::Kind AimedLineKinds[] = {
-#define AIMED_LINE(kind, ...) KIND_ROW(AimedLines, (), ResetAimedShot, kind, __VA_ARGS__)
-#include "projectiles/families/aimed_lines/aimed_line_kinds.inc"
-#undef AIMED_LINE
-};
-
-const registry::Function AimedLineCallables[] = {
-#define AIMED_LINE KIND_CALLABLES
-#include "projectiles/families/aimed_lines/aimed_line_kinds.inc"
-#undef AIMED_LINE
-};
-
-}  // namespace
-
-REGISTER_KINDS(AimedLines, AimedLineKinds, AimedLineCallables)
-
-void ResetAimedLinePools() { kinds::ResetPools(AimedLineKinds); }

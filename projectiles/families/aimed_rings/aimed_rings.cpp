@@ -80,27 +80,14 @@ void DrawAimedRing() {
 
 }  // namespace
 
-#define AIMED_RING(kind, record, ...) \
-  KIND_DEFINITIONS(AimedRing, AimedRingTraits, (int index), (index), kind, record, __VA_ARGS__)
-#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#define AIMED_RING KIND
+#define KIND_TABLE "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#define KIND_FAMILY AimedRings
+#define KIND_TEMPLATES AimedRing
+#define KIND_TRAITS(record) AimedRingTraits
+#define KIND_ARM_PARAMETERS (int index)
+#define KIND_ARM_ARGUMENTS (index)
+#define KIND_RESET(kind) ResetRingShot
+#define KIND_POOL_RESET ResetAimedRingPools
+#include "projectiles/core/define_kinds.h"
 #undef AIMED_RING
-
-namespace {
-
-const kinds::Kind AimedRingKinds[] = {
-#define AIMED_RING(kind, ...) KIND_ROW(AimedRings, (index), ResetRingShot, kind, __VA_ARGS__)
-#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
-#undef AIMED_RING
-};
-
-const registry::Function AimedRingCallables[] = {
-#define AIMED_RING KIND_CALLABLES
-#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
-#undef AIMED_RING
-};
-
-}  // namespace
-
-REGISTER_KINDS(AimedRings, AimedRingKinds, AimedRingCallables)
-
-void ResetAimedRingPools() { kinds::ResetPools(AimedRingKinds); }

@@ -120,27 +120,14 @@ void DrawCurvingChain() {
 
 }  // namespace
 
-#define CURVING_CHAIN(kind, record, ...) \
-  KIND_DEFINITIONS(CurvingChain, CurvingChainTraits, (), (), kind, record, __VA_ARGS__)
-#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#define CURVING_CHAIN KIND
+#define KIND_TABLE "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#define KIND_FAMILY CurvingChains
+#define KIND_TEMPLATES CurvingChain
+#define KIND_TRAITS(record) CurvingChainTraits
+#define KIND_ARM_PARAMETERS ()
+#define KIND_ARM_ARGUMENTS ()
+#define KIND_RESET(kind) ResetChainShot
+#define KIND_POOL_RESET ResetCurvingChainPools
+#include "projectiles/core/define_kinds.h"
 #undef CURVING_CHAIN
-
-namespace {
-
-const kinds::Kind CurvingChainKinds[] = {
-#define CURVING_CHAIN(kind, ...) KIND_ROW(CurvingChains, (), ResetChainShot, kind, __VA_ARGS__)
-#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
-#undef CURVING_CHAIN
-};
-
-const registry::Function CurvingChainCallables[] = {
-#define CURVING_CHAIN KIND_CALLABLES
-#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
-#undef CURVING_CHAIN
-};
-
-}  // namespace
-
-REGISTER_KINDS(CurvingChains, CurvingChainKinds, CurvingChainCallables)
-
-void ResetCurvingChainPools() { kinds::ResetPools(CurvingChainKinds); }

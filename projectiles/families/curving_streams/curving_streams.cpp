@@ -132,27 +132,14 @@ void DrawCurvingStream() {
 
 }  // namespace
 
-#define CURVING_STREAM(kind, record, ...) \
-  KIND_DEFINITIONS(CurvingStream, CurvingStreamTraits, (int k), (k), kind, record, __VA_ARGS__)
-#include "projectiles/families/curving_streams/curving_stream_kinds.inc"
+#define CURVING_STREAM KIND
+#define KIND_TABLE "projectiles/families/curving_streams/curving_stream_kinds.inc"
+#define KIND_FAMILY CurvingStreams
+#define KIND_TEMPLATES CurvingStream
+#define KIND_TRAITS(record) CurvingStreamTraits
+#define KIND_ARM_PARAMETERS (int k)
+#define KIND_ARM_ARGUMENTS (k)
+#define KIND_RESET(kind) ResetRayShot
+#define KIND_POOL_RESET ResetCurvingStreamPools
+#include "projectiles/core/define_kinds.h"
 #undef CURVING_STREAM
-
-namespace {
-
-const kinds::Kind CurvingStreamKinds[] = {
-#define CURVING_STREAM(kind, ...) KIND_ROW(CurvingStreams, (k), ResetRayShot, kind, __VA_ARGS__)
-#include "projectiles/families/curving_streams/curving_stream_kinds.inc"
-#undef CURVING_STREAM
-};
-
-const registry::Function CurvingStreamCallables[] = {
-#define CURVING_STREAM KIND_CALLABLES
-#include "projectiles/families/curving_streams/curving_stream_kinds.inc"
-#undef CURVING_STREAM
-};
-
-}  // namespace
-
-REGISTER_KINDS(CurvingStreams, CurvingStreamKinds, CurvingStreamCallables)
-
-void ResetCurvingStreamPools() { kinds::ResetPools(CurvingStreamKinds); }

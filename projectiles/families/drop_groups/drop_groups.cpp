@@ -173,6 +173,7 @@ void MoveGroup() {
 
 template <const DropGroupTraits& K>
 void MoveDropGroup() {
+  static_assert(RowFits(K), "the row's columns fit its shape");
   if constexpr (K.shape == Shape::Curtain) {
     MoveCurtain<K>();
   } else {
@@ -187,28 +188,14 @@ void DrawDropGroup() {
 
 }  // namespace
 
-#define DROP_GROUP(kind, record, ...) \
-  KIND_DEFINITIONS(DropGroup, DropGroupTraits, (int slot, int first), (slot, first), kind, record, __VA_ARGS__) \
-  static_assert(RowFits(kind), #kind);
-#include "projectiles/families/drop_groups/drop_group_kinds.inc"
+#define DROP_GROUP KIND
+#define KIND_TABLE "projectiles/families/drop_groups/drop_group_kinds.inc"
+#define KIND_FAMILY DropGroups
+#define KIND_TEMPLATES DropGroup
+#define KIND_TRAITS(record) DropGroupTraits
+#define KIND_ARM_PARAMETERS (int slot, int first)
+#define KIND_ARM_ARGUMENTS (slot, first)
+#define KIND_RESET(kind) ResetFallingShot
+#define KIND_POOL_RESET ResetDropGroupPools
+#include "projectiles/core/define_kinds.h"
 #undef DROP_GROUP
-
-namespace {
-
-const kinds::Kind DropGroupKinds[] = {
-#define DROP_GROUP(kind, ...) KIND_ROW(DropGroups, (slot, first), ResetFallingShot, kind, __VA_ARGS__)
-#include "projectiles/families/drop_groups/drop_group_kinds.inc"
-#undef DROP_GROUP
-};
-
-const registry::Function DropGroupCallables[] = {
-#define DROP_GROUP KIND_CALLABLES
-#include "projectiles/families/drop_groups/drop_group_kinds.inc"
-#undef DROP_GROUP
-};
-
-}  // namespace
-
-REGISTER_KINDS(DropGroups, DropGroupKinds, DropGroupCallables)
-
-void ResetDropGroupPools() { kinds::ResetPools(DropGroupKinds); }

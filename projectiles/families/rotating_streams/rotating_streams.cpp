@@ -94,27 +94,14 @@ void DrawRotatingStream() {
 
 }  // namespace
 
-#define ROTATING_STREAM(kind, record, ...) \
-  KIND_DEFINITIONS(RotatingStream, RotatingStreamTraits, (int slot, int step), (slot, step), kind, record, __VA_ARGS__)
-#include "projectiles/families/rotating_streams/rotating_stream_kinds.inc"
+#define ROTATING_STREAM KIND
+#define KIND_TABLE "projectiles/families/rotating_streams/rotating_stream_kinds.inc"
+#define KIND_FAMILY RotatingStreams
+#define KIND_TEMPLATES RotatingStream
+#define KIND_TRAITS(record) RotatingStreamTraits
+#define KIND_ARM_PARAMETERS (int slot, int step)
+#define KIND_ARM_ARGUMENTS (slot, step)
+#define KIND_RESET(kind) ResetFanShot
+#define KIND_POOL_RESET ResetRotatingStreamPools
+#include "projectiles/core/define_kinds.h"
 #undef ROTATING_STREAM
-
-namespace {
-
-const kinds::Kind RotatingStreamKinds[] = {
-#define ROTATING_STREAM(kind, ...) KIND_ROW(RotatingStreams, (slot, step), ResetFanShot, kind, __VA_ARGS__)
-#include "projectiles/families/rotating_streams/rotating_stream_kinds.inc"
-#undef ROTATING_STREAM
-};
-
-const registry::Function RotatingStreamCallables[] = {
-#define ROTATING_STREAM KIND_CALLABLES
-#include "projectiles/families/rotating_streams/rotating_stream_kinds.inc"
-#undef ROTATING_STREAM
-};
-
-}  // namespace
-
-REGISTER_KINDS(RotatingStreams, RotatingStreamKinds, RotatingStreamCallables)
-
-void ResetRotatingStreamPools() { kinds::ResetPools(RotatingStreamKinds); }

@@ -86,6 +86,7 @@ void ArmTimedDrop(int slot, int index) {
 // of the screen keeps going until it passes H.
 template <const TimedDropTraits& K>
 void MoveTimedDrop() {
+  static_assert(RowFits(K), "the row's columns fit its motion");
   ShipTarget ship;
   for (int i = 0; i < K.count; ++i) {
     FallingShotRecord& r = K.pool[i];
@@ -105,28 +106,14 @@ void DrawTimedDrop() {
 
 }  // namespace
 
-#define TIMED_DROP(kind, record, ...) \
-  KIND_DEFINITIONS(TimedDrop, TimedDropTraits, (int slot, int index), (slot, index), kind, record, __VA_ARGS__) \
-  static_assert(RowFits(kind), #kind);
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#define TIMED_DROP KIND
+#define KIND_TABLE "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#define KIND_FAMILY TimedDrops
+#define KIND_TEMPLATES TimedDrop
+#define KIND_TRAITS(record) TimedDropTraits
+#define KIND_ARM_PARAMETERS (int slot, int index)
+#define KIND_ARM_ARGUMENTS (slot, index)
+#define KIND_RESET(kind) ResetFallingShot
+#define KIND_POOL_RESET ResetTimedDropPools
+#include "projectiles/core/define_kinds.h"
 #undef TIMED_DROP
-
-namespace {
-
-const kinds::Kind TimedDropKinds[] = {
-#define TIMED_DROP(kind, ...) KIND_ROW(TimedDrops, (slot, index), ResetFallingShot, kind, __VA_ARGS__)
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
-};
-
-const registry::Function TimedDropCallables[] = {
-#define TIMED_DROP KIND_CALLABLES
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
-};
-
-}  // namespace
-
-REGISTER_KINDS(TimedDrops, TimedDropKinds, TimedDropCallables)
-
-void ResetTimedDropPools() { kinds::ResetPools(TimedDropKinds); }

@@ -124,6 +124,7 @@ void ArmTimedSpread(int index, int groupFirst) {
 // and are tested against the ship.
 template <const TimedSpreadTraits& K>
 void MoveTimedSpread() {
+  static_assert(RowFits(K), "the row's columns fit its formation");
   ShipTarget ship;
   if constexpr (K.sideways.size > 0) {
     constexpr int n = K.sideways.size;
@@ -168,28 +169,14 @@ void DrawTimedSpread() {
 
 }  // namespace
 
-#define TIMED_SPREAD(kind, record, ...) \
-  KIND_DEFINITIONS(TimedSpread, TimedSpreadTraits, (int index, int groupFirst), (index, groupFirst), kind, record, __VA_ARGS__) \
-  static_assert(RowFits(kind), #kind);
-#include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
+#define TIMED_SPREAD KIND
+#define KIND_TABLE "projectiles/families/timed_spreads/timed_spread_kinds.inc"
+#define KIND_FAMILY TimedSpreads
+#define KIND_TEMPLATES TimedSpread
+#define KIND_TRAITS(record) TimedSpreadTraits
+#define KIND_ARM_PARAMETERS (int index, int groupFirst)
+#define KIND_ARM_ARGUMENTS (index, groupFirst)
+#define KIND_RESET(kind) ResetFallingShot
+#define KIND_POOL_RESET ResetTimedSpreadPools
+#include "projectiles/core/define_kinds.h"
 #undef TIMED_SPREAD
-
-namespace {
-
-const kinds::Kind TimedSpreadKinds[] = {
-#define TIMED_SPREAD(kind, ...) KIND_ROW(TimedSpreads, (index, groupFirst), ResetFallingShot, kind, __VA_ARGS__)
-#include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
-#undef TIMED_SPREAD
-};
-
-const registry::Function TimedSpreadCallables[] = {
-#define TIMED_SPREAD KIND_CALLABLES
-#include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
-#undef TIMED_SPREAD
-};
-
-}  // namespace
-
-REGISTER_KINDS(TimedSpreads, TimedSpreadKinds, TimedSpreadCallables)
-
-void ResetTimedSpreadPools() { kinds::ResetPools(TimedSpreadKinds); }

@@ -34,6 +34,18 @@ void MoveAgainstHeading(Record& r) {
   r.x = r.x - CosF(r.Angle) * r.Speed * FrameDelta;
 }
 
+// A kind's sense of motion: the mirror-image kinds fly against their heading.
+enum class Heading { Along, Against };
+
+template <Heading heading, typename Record>
+void MoveBy(Record& r) {
+  if constexpr (heading == Heading::Against) {
+    MoveAgainstHeading(r);
+  } else {
+    MoveAlongHeading(r);
+  }
+}
+
 // The heading from (x, y) towards the target, turned by offset. atan, not
 // atan2: straight below gives pi/2 + offset, straight above or on the source
 // 3pi/2 + offset, anything to the left gets pi added. dx is tested before the
@@ -78,6 +90,16 @@ struct ShipTarget {
   }
 };
 
+// The spawners' per-record counters all step on together; a counter at
+// wrapAt - 1 or past it comes back as `restart`, so none can overflow.
+template <typename Record>
+void AdvanceFireCounters(Record* records, int count, int wrapAt, int restart = 0) {
+  for (int i = 0; i < count; ++i) {
+    Record& r = records[i];
+    r.FireCounter = r.FireCounter >= wrapAt - 1 ? restart : r.FireCounter + 1;
+  }
+}
+
 // The screen box is the whole screen, not the play field, widened by the
 // kind's margin at the left and the top only: x = W, y = H, x = -margin and
 // y = -margin are all still inside. (x + margin < 0 and x < -margin agree for
@@ -103,6 +125,21 @@ bool ParkIfBelowScreen(Record& r) {
   if (!BelowScreen(r.y)) return false;
   Park(r);
   return true;
+}
+
+// The mover of the kinds whose idle records are not touched: each active
+// record moves along its heading (or against it), parks on leaving the
+// screen box and is tested against the ship.
+template <Heading heading = Heading::Along, typename Record>
+void FlyActiveRecords(Record* records, int count, float margin, const HitBox& box) {
+  ShipTarget ship;
+  for (int i = 0; i < count; ++i) {
+    Record& r = records[i];
+    if (r.Active == 0) continue;
+    MoveBy<heading>(r);
+    ParkIfOutside(r, margin);
+    ship.Hit(r.x, r.y, box);
+  }
 }
 
 // Retire form 2, lines and chains: while the group's record 0 (already moved

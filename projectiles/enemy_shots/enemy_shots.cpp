@@ -27,14 +27,7 @@ bool InRange(int index, int count) { return index >= 0 && index < count; }
 // Idle records are neither moved nor tested.
 void MoveMidEnemyShot(int g) {
   if (!InRange(g, MidEnemyGroups)) return;
-  ShipTarget ship;
-  for (int i = g * MidEnemyGroupSize; i < (g + 1) * MidEnemyGroupSize; ++i) {
-    FanShotRecord& r = MidEnemyShotPool[i];
-    if (r.Active == 0) continue;
-    MoveAlongHeading(r);
-    ParkIfOutside(r, MidEnemyMargin);
-    ship.Hit(r.x, r.y, MidEnemyBox);
-  }
+  FlyActiveRecords(&MidEnemyShotPool[g * MidEnemyGroupSize], MidEnemyGroupSize, MidEnemyMargin, MidEnemyBox);
 }
 
 // Every record is drawn, parked ones too (the clipping hides them), and

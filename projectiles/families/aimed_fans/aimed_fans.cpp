@@ -58,10 +58,7 @@ void ArmAimedFan(int index, int groupFirst) {
 template <const auto& K>
 void SpawnAimedFan() {
   static_assert(K.count == FanGroups * K.n, "five groups of n");
-  for (int i = 0; i < K.count; ++i) {
-    auto& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, K.period);
   for (int k = 0; k < FanGroups; ++k) {
     const int first = k * K.n;
     for (int i = first; i < first + K.n; ++i) {
@@ -74,14 +71,7 @@ void SpawnAimedFan() {
 // leaves the screen box.
 template <const auto& K>
 void MoveAimedFan() {
-  ShipTarget ship;
-  for (int i = 0; i < K.count; ++i) {
-    auto& r = K.pool[i];
-    if (r.Active == 0) continue;
-    MoveAlongHeading(r);
-    ParkIfOutside(r, K.size.margin);
-    ship.Hit(r.x, r.y, K.size.box);
-  }
+  FlyActiveRecords(K.pool, K.count, K.size.margin, K.size.box);
 }
 
 template <const auto& K>

@@ -49,10 +49,7 @@ void ArmAimedRing(int index) {
 template <const AimedRingTraits& K>
 void SpawnAimedRing() {
   static_assert(K.count == K.groups * RingSize && K.groups <= MostRingGroups, "groups of 12");
-  for (int i = 0; i < K.count; ++i) {
-    RingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, K.period);
   for (int k = 0; k < K.groups; ++k) {
     for (int i = k * RingSize; i < (k + 1) * RingSize; ++i) {
       if (K.pool[i].FireCounter == K.fire[k]) ArmAimedRing<K>(i);
@@ -63,14 +60,7 @@ void SpawnAimedRing() {
 // The kinds that nothing arms still move and draw their parked pools.
 template <const AimedRingTraits& K>
 void MoveAimedRing() {
-  ShipTarget ship;
-  for (int i = 0; i < K.count; ++i) {
-    RingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    MoveAlongHeading(r);
-    ParkIfOutside(r, Margin);
-    ship.Hit(r.x, r.y, Box);
-  }
+  FlyActiveRecords(K.pool, K.count, Margin, Box);
 }
 
 template <const AimedRingTraits& K>

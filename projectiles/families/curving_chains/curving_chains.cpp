@@ -8,10 +8,9 @@ namespace {
 
 // An A-type kind is its B-type partner's mirror image: it flies against its
 // heading and takes its sideways drift off x instead of adding it.
-enum class ChainMotion { AlongHeading, AgainstHeading };
 enum class ChainDrift { Added, Subtracted };
-constexpr ChainMotion AlongHeading = ChainMotion::AlongHeading;
-constexpr ChainMotion AgainstHeading = ChainMotion::AgainstHeading;
+constexpr Heading AlongHeading = Heading::Along;
+constexpr Heading AgainstHeading = Heading::Against;
 constexpr ChainDrift DriftAdded = ChainDrift::Added;
 constexpr ChainDrift DriftSubtracted = ChainDrift::Subtracted;
 
@@ -23,7 +22,7 @@ struct CurvingChainTraits : kinds::KindPool<ChainShotRecord> {
   float sideX;
   float spawnY;
   float startAngle;
-  ChainMotion motion;
+  Heading motion;
   float turn;  // per frame, while the turn timer is at most 17
   ChainDrift drift;
   const int* body;
@@ -85,11 +84,7 @@ void MoveCurvingChain() {
   for (int i = 0; i < ChainLength; ++i) {
     ChainShotRecord& r = chain[i];
     if (r.Active != 0) {
-      if constexpr (K.motion == AgainstHeading) {
-        MoveAgainstHeading(r);
-      } else {
-        MoveAlongHeading(r);
-      }
+      MoveBy<K.motion>(r);
       r.TurnTimer = r.TurnTimer + TurnTimerRate * FrameDelta;
       if (0.0f <= r.TurnTimer && r.TurnTimer <= LastTurn) r.Angle = r.Angle + K.turn;
       if (r.TurnTimer >= LastTurn) r.TurnTimer = TurnTimerPinned;

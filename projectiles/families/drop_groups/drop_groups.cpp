@@ -55,6 +55,7 @@ constexpr bool RowFits(const DropGroupTraits& k) {
   }
   return true;
 }
+
 template <const DropGroupTraits& K>
 void ArmDropGroup(int slot, int first);
 
@@ -63,10 +64,7 @@ void ArmDropGroup(int slot, int first);
 // can overflow.
 template <const DropGroupTraits& K>
 void SpawnCurtain() {
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= CurtainPeriod - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, CurtainPeriod);
   for (int g = 0; g < CurtainGroups; ++g) {
     const int first = CurtainMembers * g;
     for (int j = first; j < first + CurtainMembers; ++j) {

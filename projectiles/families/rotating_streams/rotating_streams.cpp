@@ -10,9 +10,8 @@ namespace {
 
 // A reverse kind flies against its heading; each one turns its steps the
 // other way from its forward partner, so the pair are mirror images.
-enum class StreamSense { Forward, Reverse };
-constexpr StreamSense Forward = StreamSense::Forward;
-constexpr StreamSense Reverse = StreamSense::Reverse;
+constexpr Heading Forward = Heading::Along;
+constexpr Heading Reverse = Heading::Against;
 // The kinds no script arms.
 constexpr float NoEmitter = 0.0f;
 constexpr int NoHeading = 0;
@@ -23,7 +22,7 @@ constexpr int NoHeading = 0;
 struct RotatingStreamTraits : kinds::KindPool<FanShotRecord> {
   float emitterX;   // from Boss1's x
   int headingSign;  // record k heads k x 10 degrees this way
-  StreamSense sense;
+  Heading sense;
 };
 
 constexpr float EmitterY = 130.0f;
@@ -71,18 +70,7 @@ void SpawnRotatingStream() {
 // Only active records fly, retire and are tested.
 template <const RotatingStreamTraits& K>
 void MoveRotatingStream() {
-  ShipTarget ship;
-  for (int i = 0; i < K.count; ++i) {
-    FanShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    if constexpr (K.sense == Reverse) {
-      MoveAgainstHeading(r);
-    } else {
-      MoveAlongHeading(r);
-    }
-    ParkIfOutside(r, Margin);
-    ship.Hit(r.x, r.y, Box);
-  }
+  FlyActiveRecords<K.sense>(K.pool, K.count, Margin, Box);
 }
 
 // Every record, parked ones too: the clipping hides them, and every frame

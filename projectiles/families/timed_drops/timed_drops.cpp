@@ -61,10 +61,7 @@ void ArmTimedDrop(int slot, int index);
 // Written so that no counter value can overflow.
 template <const TimedDropTraits& K>
 void SpawnTimedDrop() {
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= CounterWrap - 1 ? DropSpacing : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, CounterWrap, DropSpacing);
   for (int k = 0; k < DroppedRecords; ++k) {
     if (K.pool[k].FireCounter == DropSpacing * (k + 1)) ArmTimedDrop<K>(k, k);
   }

@@ -69,6 +69,7 @@ constexpr bool RowFits(const TimedSpreadTraits& k) {
          k.emitterX.size == (pair ? 2 : arc ? 1 : n) && k.emitterY.size == (pair ? 1 : n) &&
          (k.sideways.size == 0 || k.sideways.size == n);
 }
+
 template <const TimedSpreadTraits& K>
 void ArmTimedSpread(int index, int groupFirst);
 
@@ -77,10 +78,7 @@ void ArmTimedSpread(int index, int groupFirst);
 // P or more is never met). Written so that no counter value can overflow.
 template <const TimedSpreadTraits& K>
 void SpawnTimedSpread() {
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, K.period);
   constexpr int n = GroupSize(K.formation);
   for (int k = 0; k < K.fireValues.size; ++k) {
     const int first = k * n;

@@ -72,6 +72,16 @@ struct HitBox {
   float yHigh;
 };
 
+// A shot's size fixes its retire margin and its box: the 20-, 30- and
+// 40-pixel shots.
+struct ShotSize {
+  float margin;
+  HitBox box;
+};
+constexpr ShotSize Shot20{20.0f, {10.0f, 30.0f, 20.0f, 30.0f}};
+constexpr ShotSize Shot30{30.0f, {0.0f, 30.0f, 10.0f, 30.0f}};
+constexpr ShotSize Shot40{40.0f, {-10.0f, 30.0f, 0.0f, 30.0f}};
+
 // The ship as one mover call sees it. Make one at the start of the call:
 // PlayerAlive is read then and only then, and after the first hit (or when it
 // was 0 to begin with) no record of the call is tested.
@@ -131,15 +141,24 @@ bool ParkIfBelowScreen(Record& r) {
 // record moves along its heading (or against it), parks on leaving the
 // screen box and is tested against the ship.
 template <Heading heading = Heading::Along, typename Record>
-void FlyActiveRecords(Record* records, int count, float margin, const HitBox& box) {
+void FlyActiveRecords(Record* records, int count, const ShotSize& size) {
   ShipTarget ship;
   for (int i = 0; i < count; ++i) {
     Record& r = records[i];
     if (r.Active == 0) continue;
     MoveBy<heading>(r);
-    ParkIfOutside(r, margin);
-    ship.Hit(r.x, r.y, box);
+    ParkIfOutside(r, size.margin);
+    ship.Hit(r.x, r.y, size.box);
   }
+}
+
+// An active falling record falls at `speed`, parks once below the screen
+// and is tested against the ship.
+template <typename Record>
+void FallAndHit(Record& r, float speed, ShipTarget& ship, const HitBox& box) {
+  r.y = r.y + speed * FrameDelta;
+  ParkIfBelowScreen(r);
+  ship.Hit(r.x, r.y, box);
 }
 
 // Retire form 2, lines and chains: while the group's record 0 (already moved

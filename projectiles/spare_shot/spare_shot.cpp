@@ -1,13 +1,13 @@
 #include "projectiles/spare_shot/spare_shot.h"
 
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
 
 struct SpareShotTraits : kinds::KindPool<SpareShotRecord> {
-  float margin;
-  HitBox box;
+  ShotSize size;
   const int* sprite;
   int cell;
 };
@@ -20,8 +20,8 @@ void MoveSpareShot() {
   for (int i = 0; i < K.count; ++i) {
     SpareShotRecord& r = K.pool[i];
     if (r.Active != 0) MoveAlongHeading(r);
-    ParkIfOutside(r, K.margin);
-    if (ship.Hit(r.x, r.y, K.box)) Park(r);
+    ParkIfOutside(r, K.size.margin);
+    if (ship.Hit(r.x, r.y, K.size.box)) Park(r);
   }
 }
 

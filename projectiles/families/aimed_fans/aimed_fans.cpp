@@ -9,14 +9,6 @@ namespace {
 
 constexpr int FanGroups = 5;
 
-// The size class fixes the retire margin and the player box.
-struct SizeClass {
-  float margin;
-  HitBox box;
-};
-constexpr SizeClass Size20{20.0f, {10.0f, 30.0f, 20.0f, 30.0f}};
-constexpr SizeClass Size40{40.0f, {-10.0f, 30.0f, 0.0f, 30.0f}};
-
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
 template <typename Record>
@@ -33,7 +25,7 @@ struct AimedFanTraits : kinds::KindPool<Record> {
   const int* sprite;
   int cell;
   int frames;  // 0: a still shot
-  SizeClass size;
+  ShotSize size;
   void (*reset)(Record&);
 };
 
@@ -71,7 +63,7 @@ void SpawnAimedFan() {
 // leaves the screen box.
 template <const auto& K>
 void MoveAimedFan() {
-  FlyActiveRecords(K.pool, K.count, K.size.margin, K.size.box);
+  FlyActiveRecords(K.pool, K.count, K.size);
 }
 
 template <const auto& K>

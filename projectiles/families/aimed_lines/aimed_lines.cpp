@@ -36,8 +36,7 @@ struct AimedLineTraits : kinds::KindPool<AimedShotRecord> {
   const int* sprite;
   int cell;
   int frames;  // 0: a still shot
-  float margin;
-  HitBox box;
+  ShotSize size;
   Push push;
 };
 
@@ -87,8 +86,8 @@ void MoveAimedLine() {
       if constexpr (K.push != Push::None) PushSideways<K>(r);
       MoveAlongHeading(r);
     }
-    RetireWithGroup(r, K.pool[0], K.margin);
-    ship.Hit(r.x, r.y, K.box);
+    RetireWithGroup(r, K.pool[0], K.size.margin);
+    ship.Hit(r.x, r.y, K.size.box);
   }
 }
 

@@ -9,12 +9,9 @@ namespace {
 constexpr int RingSize = 12;
 constexpr int MostRingGroups = 6;
 
-// Every kind's shots: the 20-pixel animated strip, margin 20 and the
-// 20-pixel player box.
+// Every kind's shots are 20-pixel shots of the animated strip.
 constexpr int Cell = 20;
 constexpr int Frames = 24;
-constexpr float Margin = 20.0f;
-constexpr HitBox Box{10.0f, 30.0f, 20.0f, 30.0f};
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order. A kind without a
@@ -60,7 +57,7 @@ void SpawnAimedRing() {
 // The kinds that nothing arms still move and draw their parked pools.
 template <const AimedRingTraits& K>
 void MoveAimedRing() {
-  FlyActiveRecords(K.pool, K.count, Margin, Box);
+  FlyActiveRecords(K.pool, K.count, Shot20);
 }
 
 template <const AimedRingTraits& K>

@@ -38,8 +38,6 @@ constexpr float DriftRate(int i) { return static_cast<float>(16 - 7 * i); }
 constexpr float TurnTimerRate = 20.0f;
 constexpr float LastTurn = 17.0f;
 constexpr float TurnTimerPinned = 18.0f;
-constexpr float Margin = 30.0f;
-constexpr HitBox Box{0.0f, 30.0f, 10.0f, 30.0f};
 constexpr int Cell = 30;
 
 // A record as the spawner arms it (active 1) and as the retire leaves it
@@ -97,8 +95,8 @@ void MoveCurvingChain() {
       }
       r.DriftX = DriftRate(i);
     }
-    if (RetireWithGroup(r, chain[0], Margin)) StartOver<K>(r, 0);
-    ship.Hit(r.x, r.y, Box);
+    if (RetireWithGroup(r, chain[0], Shot30.margin)) StartOver<K>(r, 0);
+    ship.Hit(r.x, r.y, Shot30.box);
   }
 }
 

@@ -129,10 +129,7 @@ void MoveCurtain() {
   }
   for (int i = 0; i < K.count; ++i) {
     FallingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    r.y = r.y + K.fall * FrameDelta;
-    ParkIfBelowScreen(r);
-    ship.Hit(r.x, r.y, K.box);
+    if (r.Active != 0) FallAndHit(r, K.fall, ship, K.box);
   }
 }
 
@@ -162,10 +159,7 @@ void MoveGroup() {
   for (int i = 0; i < K.count; ++i) {
     SpreadStep<K>();
     FallingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    r.y = r.y + K.fall * FrameDelta;
-    ParkIfBelowScreen(r);
-    ship.Hit(r.x, r.y, K.box);
+    if (r.Active != 0) FallAndHit(r, K.fall, ship, K.box);
   }
 }
 

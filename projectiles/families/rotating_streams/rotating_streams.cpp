@@ -37,8 +37,7 @@ constexpr int CallsPerShot = 10;
 constexpr int ClockWrapsAt = 360;
 constexpr int ClockAfterWrap = 10;
 
-constexpr float Margin = 20.0f;
-constexpr HitBox Box{10.0f, 30.0f, 20.0f, 30.0f};
+// 20-pixel shots of the animated strip.
 constexpr int Cell = 20;
 constexpr int Cells = 24;
 
@@ -70,7 +69,7 @@ void SpawnRotatingStream() {
 // Only active records fly, retire and are tested.
 template <const RotatingStreamTraits& K>
 void MoveRotatingStream() {
-  FlyActiveRecords<K.sense>(K.pool, K.count, Margin, Box);
+  FlyActiveRecords<K.sense>(K.pool, K.count, Shot20);
 }
 
 // Every record, parked ones too: the clipping hides them, and every frame

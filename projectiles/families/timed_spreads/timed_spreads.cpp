@@ -137,9 +137,7 @@ void MoveTimedSpread() {
     FallingShotRecord& r = K.pool[i];
     if (r.Active == 0) continue;
     if constexpr (K.drift != 0.0f) r.x = r.x + K.drift * FrameDelta;
-    r.y = r.y + K.fall * FrameDelta;
-    ParkIfBelowScreen(r);
-    ship.Hit(r.x, r.y, K.box);
+    FallAndHit(r, K.fall, ship, K.box);
   }
 }
 

@@ -111,20 +111,27 @@ void ResetPlayerShots() {
   for (RayShotRecord& shot : PlayerShotPoolA) ResetRayShot(shot);
 }
 
+// What the small and mid enemies share: one random draw for the variant,
+// parked, still, neither dead nor destroyed, no explosion or engine frame.
+template <typename Enemy>
+void ParkEnemy(Enemy& enemy) {
+  enemy.ExplosionCycle = 0;
+  enemy.ExplosionFrame = 0;
+  enemy.EngineFrame = 0;
+  enemy.Variant = NextRandom() % 4;
+  Park(enemy);
+  enemy.vx = 0.0f;
+  enemy.vy = 0.0f;
+  enemy.Dead = 0;
+  enemy.Destroyed = 0;
+}
+
 // Angle and Speed are left alone: the circling patterns carry their speed
 // over from one run to the next.
 void ResetSmallEnemies() {
   for (SmallEnemyRecord& enemy : SmallEnemyPool) {
-    enemy.ExplosionCycle = 0;
-    enemy.ExplosionFrame = 0;
-    enemy.EngineFrame = 0;
+    ParkEnemy(enemy);
     enemy.Timer = 0.0f;
-    enemy.Variant = NextRandom() % 4;
-    Park(enemy);
-    enemy.vx = 0.0f;
-    enemy.vy = 0.0f;
-    enemy.Dead = 0;
-    enemy.Destroyed = 0;
   }
 }
 
@@ -140,16 +147,8 @@ void ParkAimedShots(AimedShotRecord* pool, int count) {
 
 void ResetMidEnemies() {
   for (MidEnemyRecord& enemy : MidEnemyPool) {
-    enemy.ExplosionCycle = 0;
-    enemy.ExplosionFrame = 0;
-    enemy.EngineFrame = 0;
+    ParkEnemy(enemy);
     enemy.Clock = 0.0f;
-    enemy.Variant = NextRandom() % 4;
-    Park(enemy);
-    enemy.vx = 0.0f;
-    enemy.vy = 0.0f;
-    enemy.Dead = 0;
-    enemy.Destroyed = 0;
     enemy.HitPoints = 2000.0f;
   }
 }

@@ -2,8 +2,8 @@
 
 #include "projectiles/core/records.h"
 
-// What the pool reset writes into one record; each family's kind table says
-// which of these its kinds use. The animated records start on a random frame,
+// What the pool reset writes into one record; each family names the one its
+// kinds use (the aimed fans name it in their table). The animated records start on a random frame,
 // one draw of the random sequence per record. Fields not named here keep
 // their values: no arming reads them.
 void ResetFallingShot(FallingShotRecord& r);  // frame 0-9, fire counter 0, parked, vx 0

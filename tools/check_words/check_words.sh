@@ -13,7 +13,8 @@ set -uo pipefail
 any_case=(
   'desi[g]n'
   'member [t]able'
-  'worked [e]xample'
+  'worked ?[e]xample'
+  'worked ?[c]ases?\b'
   'transcr[i]'
   'spe[c]ification'
   '\bspe[c]\b'

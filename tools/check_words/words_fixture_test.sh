@@ -13,6 +13,7 @@ plant() { mkdir -p "$(dirname "$1")" && printf '%s\n' "$2" >"$1"; }
 plant game/a.cpp "// in the order of the family's mem""ber table"
 plant game/b.inc "// The counts the des""ign gives"
 plant tests/c_test.cpp "// The wor""ked example: the left fan"
+plant tests/h_test.cpp "TEST_F(ShotTest, HeadingOnTheWor""kedCases) {"
 plant projectiles/d.cpp "// a slip of transc""ription"
 plant docs/e.md "The Par""t's figures"
 plant docs/f.md "as Par""t 2.112 lists"
@@ -21,7 +22,7 @@ plant tools/g.sh "cat /work/shared/sp""ec/piec""e-01.md"
 plant docs/notes/over""view.md "A file whose name is refused."
 plant tests/replays/title-360x480.expected "stored outputs are not read: the des""ign"
 plant game/clean.cpp "// in the order of the family's table of kinds; a part's first frames"
-refused="HACKING.md docs/e.md docs/f.md docs/notes/over""view.md game/a.cpp game/b.inc projectiles/d.cpp tests/c_test.cpp tools/g.sh"
+refused="HACKING.md docs/e.md docs/f.md docs/notes/over""view.md game/a.cpp game/b.inc projectiles/d.cpp tests/c_test.cpp tests/h_test.cpp tools/g.sh"
 
 failed=0
 out=$(bash "$check" "$dir")

@@ -11,7 +11,7 @@
 // only runs each family's rows' reset in order.
 namespace kinds {
 
-// An arm routine takes one or two ints, as its family's design gives them.
+// An arm routine takes one int or two, as its family's arm functions do.
 struct ArmRoutine {
   void (*withOne)(int) = nullptr;
   void (*withTwo)(int, int) = nullptr;

@@ -55,7 +55,7 @@ struct TimedSpreadTraits : kinds::KindPool<FallingShotRecord> {
   Source source;
 };
 
-// A row whose columns do not fit its formation is a slip of transcription.
+// A row whose columns disagree with its formation does not build.
 constexpr bool RowFits(const TimedSpreadTraits& k) {
   const int n = GroupSize(k.formation);
   if (k.sideways.size != 0 && k.count % k.sideways.size != 0) return false;

@@ -21,6 +21,9 @@ constexpr int GroupSize(Formation formation) {
   return 0;
 }
 
+// A V's members stand at these places from its centre, member 0 first.
+constexpr float VPlaces[5] = {-44, -22, 0, 22, 44};
+
 // A record's picture: one fixed rectangle, the 40-pixel cell of its member
 // index, the cell of its place in a pair, or the 24 cells of 20 x 20 of the
 // animated strip.
@@ -45,7 +48,7 @@ struct TimedSpreadTraits : kinds::KindPool<FallingShotRecord> {
   Formation formation;
   int period;
   Values<int, 10> fireValues;
-  Values<float, 5> emitterX;
+  Values<float, 2> emitterX;
   Values<float, 7> emitterY;
   float fall;
   Values<float, 7> sideways;
@@ -64,9 +67,8 @@ constexpr bool RowFits(const TimedSpreadTraits& k) {
            k.source.style != SourceStyle::PairCells;
   }
   const bool pair = k.formation == Formation::Pair;
-  const bool arc = k.formation == Formation::ArcOf7 || k.formation == Formation::ArcOf5;
   return k.period > 0 && k.fireValues.size * n == k.count &&
-         k.emitterX.size == (pair ? 2 : arc ? 1 : n) && k.emitterY.size == (pair ? 1 : n) &&
+         k.emitterX.size == (pair ? 2 : 1) && k.emitterY.size == (pair ? 1 : n) &&
          (k.sideways.size == 0 || k.sideways.size == n);
 }
 
@@ -107,8 +109,9 @@ void ArmTimedSpread(int index, int groupFirst) {
     group[1].x = bossX + K.emitterX.at[1];
     r.y = bossY + K.emitterY.at[0];
   } else if constexpr (K.formation == Formation::VOf5) {
+    const float centre = bossX + K.emitterX.at[0];
     for (int j = 0; j < n; ++j) {
-      group[j].x = bossX + K.emitterX.at[j];
+      group[j].x = centre + VPlaces[j];
       group[j].y = bossY + K.emitterY.at[j];
     }
   } else {

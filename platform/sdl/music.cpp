@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
-#include <string>
+#include <vector>
 
-#include "platform/common/path_lookup.h"
-#include "platform/common/regular_file.h"
+#include "platform/files.h"
 #include "platform/music.h"
 #include "platform/sdl/sdl_backend.h"
 
@@ -15,6 +15,11 @@ namespace {
 
 Mix_Music* music = nullptr;
 bool midiReady = false;
+
+// The open piece's bytes. The piece is read as the game reads its data (a
+// regular file, of a bounded size), so the mixer never opens a path itself;
+// they are kept while the piece is open, for a decoder that reads as it plays.
+std::vector<std::uint8_t> musicBytes;
 
 // Each play gets a new generation. The mixer tells only that "the music"
 // finished, so the notice carries the generation the mixer was playing and
@@ -71,15 +76,13 @@ bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out) {
 
 namespace plat {
 
-bool OpenMusic(const char* path) {
+bool OpenMusic(const char* path, std::size_t maxBytes) {
   CloseMusic();
-  if (path == nullptr) return false;
-  const std::string onDisk = ResolveCaseInsensitive(path);
-  // The mixer opens the file itself, and a FIFO would hold it there for good.
-  if (onDisk.empty() || !IsRegularFile(onDisk) || !sdlb::StartEvents()) return false;
-  if (!sdlb::AcquireAudio()) return false;
+  if (path == nullptr || !ReadWholeFile(path, &musicBytes, maxBytes) || musicBytes.size() > INT_MAX) return false;
+  if (!sdlb::StartEvents() || !sdlb::AcquireAudio()) return false;
   PrepareMidi();
-  music = Mix_LoadMUS(onDisk.c_str());
+  SDL_RWops* source = SDL_RWFromConstMem(musicBytes.data(), static_cast<int>(musicBytes.size()));
+  music = source != nullptr ? Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE) : nullptr;
   if (music == nullptr) {
     sdlb::ReleaseAudio();
     return false;

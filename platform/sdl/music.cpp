@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/common/regular_file.h"
 #include "platform/files.h"
 #include "platform/music.h"
 #include "platform/sdl/sdl_backend.h"
@@ -14,7 +15,8 @@
 namespace {
 
 Mix_Music* music = nullptr;
-bool midiReady = false;
+bool soundFontChosen = false;
+bool midiStarted = false;
 
 // The open piece's bytes. The piece is read as the game reads its data (a
 // regular file, of a bounded size), so the mixer never opens a path itself;
@@ -43,17 +45,38 @@ void OnMusicFinished() { PushMusicEnded(playing.load(), stopRequested.load()); }
 
 // The General MIDI bank of timgm6mb-soundfont, or whatever the system made
 // its default.
-void PrepareMidi() {
-  if (midiReady) return;
-  midiReady = true;
+void ChooseSoundFont() {
+  if (soundFontChosen) return;
+  soundFontChosen = true;
   static const char* const soundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                            "/usr/share/sounds/sf2/default-GM.sf2"};
   for (const char* path : soundFonts) {
-    if (::access(path, R_OK) == 0) {
+    if (::access(path, R_OK) == 0 && plat::IsRegularFile(path)) {
       Mix_SetSoundFonts(path);
       break;
     }
   }
+}
+
+int NoteSoundFont(const char* path, void* allRegular) {
+  if (plat::IsRegularFile(path)) return 1;
+  *static_cast<bool*>(allRegular) = false;
+  return 0;
+}
+
+// The mixer opens every SoundFont it names (ours, or the user's
+// SDL_SOUNDFONTS in its place) when MIDI starts and for each piece, and one
+// that is not a regular file, a FIFO, would hold the game there for good:
+// then there is no music. With none named there is nothing to open.
+bool SoundFontsAreFiles() {
+  bool allRegular = true;
+  Mix_EachSoundFont(NoteSoundFont, &allRegular);
+  return allRegular;
+}
+
+void StartMidi() {
+  if (midiStarted) return;
+  midiStarted = true;
   Mix_Init(MIX_INIT_MID);
 }
 
@@ -79,8 +102,9 @@ namespace plat {
 bool OpenMusic(const char* path, std::size_t maxBytes) {
   CloseMusic();
   if (path == nullptr || !ReadWholeFile(path, &musicBytes, maxBytes) || musicBytes.size() > INT_MAX) return false;
-  if (!sdlb::StartEvents() || !sdlb::AcquireAudio()) return false;
-  PrepareMidi();
+  ChooseSoundFont();
+  if (!SoundFontsAreFiles() || !sdlb::StartEvents() || !sdlb::AcquireAudio()) return false;
+  StartMidi();
   SDL_RWops* source = SDL_RWFromConstMem(musicBytes.data(), static_cast<int>(musicBytes.size()));
   music = source != nullptr ? Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE) : nullptr;
   if (music == nullptr) {

@@ -8,17 +8,8 @@
 #
 # Usage: tests/e2e/bad_data_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" || ! -d "$bin_dir/IMAGE" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480 and its data)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo
 
 bmp_error="$box_caption: oxDraw::LoadObject : BMPファイルを読み込めません"
 wave_error="$box_caption: oxSound::LoadObject : WAVEリソースが見つかりません"
@@ -32,9 +23,6 @@ noise() {
 start_xvfb
 # The box would wait for a click; its line on stderr is what is checked.
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "Xvfb on $DISPLAY"
 
 noise 4096 >"$work/noise"
 if [[ "$(stat -c %s "$work/noise")" -ne 4096 ]]; then

@@ -8,23 +8,11 @@
 #
 # Usage: tests/e2e/data_files_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo
 
-export SDL_AUDIODRIVER=dummy
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 start_xvfb
-echo "Xvfb on $DISPLAY"
 
 # Starts the game as $2 from folder $1, waits for its window, checks it is
 # still running a moment later, ends it with Escape. Its stderr is in
@@ -81,9 +69,7 @@ mkdir -p "$deep"
   for _ in $(seq 19); do
     mkdir "$name" && cd "$name" || exit 1
   done
-  mkdir -p "$name/game"
-  cp -al "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/quoltvirn-360x480" "$name/game/" 2>/dev/null ||
-    cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/quoltvirn-360x480" "$name/game/"
+  make_game_folder "$name/game" quoltvirn-360x480
 )
 # The game is started from the level above its folder, by a relative name;
 # the working folder is reached one level at a time, and env starts it, as

@@ -1,7 +1,9 @@
 # Shared by the end-to-end scripts that start the real game: sourced, never
-# run by itself (script/test runs tests/e2e/*.sh only).
+# run by itself (script/test runs tests/e2e/*.sh only). A script starts with
 #
-# The caller sets bin_dir (the build's bin folder) before sourcing.
+#   set -u
+#   source "$(dirname "$0")/e2e_common.bash"
+#   e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE" Xvfb xdotool xwininfo
 
 title="QUOLT VIRN SF SHOOTING GAME"
 box_caption="エラー発生"
@@ -83,6 +85,33 @@ need_tools() {
   done
 }
 
+# The start every script shares. $1 is the script, $2 the build's bin folder
+# as given on its command line, $3 what that folder must hold (names separated
+# by spaces), the rest the tools the script runs. Sets bin_dir to the folder's
+# absolute path and runs the rest of the script in a private network namespace
+# with a scratch folder, sound going to SDL's dummy driver.
+e2e_setup() {
+  local script=$1 given=$2 needs=$3 name
+  shift 3
+  for name in $needs; do
+    if [[ -z "$given" || ! -e "$given/$name" ]]; then
+      echo "usage: $script BUILD_BIN_DIR (holding ${needs// /, })" >&2
+      exit 2
+    fi
+  done
+  bin_dir=$(cd "$given" && pwd)
+  isolate "$script" "$bin_dir"
+  begin_test
+  need_tools "$@"
+  export SDL_AUDIODRIVER=dummy
+  # In a sanitizer build the leak check at exit would report blocks that the
+  # system libraries keep (the session bus, the GL driver) with stacks too
+  # broken to tell apart from ours; the game's own code is leak-checked by the
+  # test suite on the headless backend. Memory errors still end the game with
+  # a failure status.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+}
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Waits up to $2 seconds for process $1 to end; its status is then in
@@ -116,6 +145,7 @@ start_xvfb() {
     finish
   fi
   export DISPLAY=":$display_number"
+  echo "Xvfb on $DISPLAY (${1:-1024x768})"
 }
 
 # A folder of its own with the game and its data, so files can be taken away

@@ -8,21 +8,10 @@
 #
 # Usage: tests/e2e/full_screen_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-640x480" || ! -x "$bin_dir/quoltvirn-800x600" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-640x480 and quoltvirn-800x600)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo import convert
+e2e_setup "$0" "${1:-}" "quoltvirn-640x480 quoltvirn-800x600" Xvfb xdotool xwininfo import convert
 
 start_xvfb 1280x960
-export SDL_AUDIODRIVER=dummy
-echo "Xvfb on $DISPLAY (1280x960)"
 
 # $1 the layout, $2 the box the title's field must fill on the screen: 640x480
 # fits twice over (field at X0 140 doubled), 800x600 only once (centred at

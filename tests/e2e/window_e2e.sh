@@ -6,29 +6,12 @@
 #
 # Usage: tests/e2e/window_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480" Xvfb xdotool xwininfo
 
 game="$bin_dir/quoltvirn-360x480"
 start_xvfb
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build the leak check at exit would report blocks that the
-# system libraries keep (the session bus, the GL driver) with stacks too
-# broken to tell apart from ours; the game's own code is leak-checked by the
-# test suite on the headless backend. Memory errors still end the game with a
-# failure status.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "Xvfb on $DISPLAY"
 
 on_failure() {
   local log

@@ -128,9 +128,12 @@ wait_exit() {
 }
 
 # An Xvfb of its own, on a display number it picks itself; $1 is the screen's
-# size (1024x768 unless given).
+# size (1024x768 unless given). It listens only on the abstract socket, which
+# lives in the private network namespace: servers that other tests run in
+# namespaces of their own pick the same number, and a socket file in /tmp
+# would be theirs as much as ours.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -nolisten unix 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display_number="" deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do
@@ -158,9 +161,11 @@ make_game_folder() {
     cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/$executable" "$folder/"
 }
 
-# The X window ids whose title is exactly $1, one a line.
+# The X window ids whose title is exactly $1, one a line. Now and then Xvfb
+# leaves a new client's requests unanswered until some other client connects;
+# a call that times out is answered by the next one.
 windows_named() {
-  xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" 'index($0, " " name " ") { print $1 }'
+  timeout 5 xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" 'index($0, " " name " ") { print $1 }'
 }
 
 # Waits up to $2 seconds for a window titled $1; its id is then in $window.
@@ -190,7 +195,7 @@ wait_window_gone() {
 # Sets x, y, width and height of window $1 (its client area on the screen).
 window_geometry() {
   local info
-  info=$(xwininfo -id "$1" 2>/dev/null)
+  info=$(timeout 5 xwininfo -id "$1" 2>/dev/null)
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")

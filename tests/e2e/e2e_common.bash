@@ -118,6 +118,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 # $exit_status.
 wait_exit() {
   local pid=$1 deadline=$((SECONDS + $2))
+  exit_status=""
   while kill -0 "$pid" 2>/dev/null; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
@@ -207,9 +208,89 @@ focus_window() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null
 }
 
+# Presses key $2 in window $1 as a player does: down, held for a few frames,
+# up. The game reads its keys once a frame, and a key that goes down and up
+# between two frames is never seen.
 press_key() {
   focus_window "$1"
-  timeout 5 xdotool key --clearmodifiers "$2" 2>/dev/null
+  timeout 5 xdotool keydown "$2" sleep 0.15 keyup "$2" 2>/dev/null
+}
+
+# Saves what window $1 shows as the picture file $2.
+window_picture() {
+  timeout 10 import -window "$1" "$2" 2>/dev/null
+}
+
+# How many pixels of the pictures in files $1 and $2 differ; -1 when they
+# cannot be compared (a missing file, or sizes that differ).
+pixels_differing() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1)
+  if [[ "$count" =~ ^[0-9.]+(e\+?[0-9]+)?$ ]]; then
+    awk -v count="$count" 'BEGIN { printf "%d", count }'
+  else
+    echo -1
+  fi
+}
+
+# How many pixels the picture in file $1 has.
+pixel_count() {
+  identify -format '%[fx:w*h]' "$1" 2>/dev/null || echo 0
+}
+
+# Waits up to $3 seconds (20 unless given) until window $1 shows the title:
+# the picture in file $2 pixel for pixel, or with "black" a black window. A
+# title whose picture could not be loaded draws nothing, and start-up shows
+# black as well, so a black title is given a moment more for start-up's last
+# few files.
+wait_title() {
+  local window=$1 title_picture=$2 deadline=$((SECONDS + ${3:-20}))
+  while ((SECONDS < deadline)); do
+    if window_picture "$window" "$work/shown.png"; then
+      if [[ "$title_picture" == black ]]; then
+        if [[ "$(convert "$work/shown.png" -format '%[fx:maxima]' info: 2>/dev/null)" == 0 ]]; then
+          sleep 1.5
+          return 0
+        fi
+      elif [[ "$(pixels_differing "$work/shown.png" "$title_picture")" == 0 ]]; then
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Enter on the title shown in window $1, then up to 10 s for a stage: a
+# picture unlike the title's in most pixels (a stage covers the field with its
+# own) that moves from one look to the next half a second later (the title
+# stands still) and is still unlike the title. What was last seen is in
+# $stage_seen.
+start_stage() {
+  local window=$1 deadline=$((SECONDS + 10)) total away moved again
+  stage_seen="no picture of the window"
+  window_picture "$window" "$work/before-enter.png" || return 1
+  total=$(pixel_count "$work/before-enter.png")
+  press_key "$window" Return
+  while ((SECONDS < deadline)); do
+    sleep 0.5
+    window_picture "$window" "$work/stage-1.png" || continue
+    away=$(pixels_differing "$work/before-enter.png" "$work/stage-1.png")
+    stage_seen="$away of $total pixels unlike the title"
+    ((away * 2 > total)) || continue
+    sleep 0.5
+    window_picture "$window" "$work/stage-2.png" || continue
+    moved=$(pixels_differing "$work/stage-1.png" "$work/stage-2.png")
+    again=$(pixels_differing "$work/before-enter.png" "$work/stage-2.png")
+    stage_seen="$away then $again of $total pixels unlike the title, $moved moved in half a second"
+    ((moved * 100 > total && again * 2 > total)) && return 0
+  done
+  return 1
+}
+
+# The most memory process $1 has held so far, in kB.
+peak_memory_kb() {
+  awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null
 }
 
 # Counts the PASS: and FAIL: lines that a check program wrote to file $1 as

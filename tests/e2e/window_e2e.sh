@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The real game in a real window: quoltvirn-360x480 on its own Xvfb server.
-# Checks the window's title and client size, that a second copy leaves at once
-# while the first keeps running, and that Escape ends the first. Saves a
+# Checks the window's title and client size, that it shows the title's
+# picture, that a second copy leaves at once while the first keeps running,
+# and that Escape ends the first. Saves a
 # screenshot beside the bin folder as e2e-window.png.
 #
 # Usage: tests/e2e/window_e2e.sh BUILD_BIN_DIR
 set -u
 source "$(dirname "$0")/e2e_common.bash"
-e2e_setup "$0" "${1:-}" "quoltvirn-360x480" Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo import compare
 
 game="$bin_dir/quoltvirn-360x480"
 start_xvfb
@@ -33,8 +34,11 @@ if ! wait_window "$title" 15 "$first_pid"; then
 fi
 pass "a window titled \"$title\" appears"
 
-# Give the first frames a moment so the screenshot shows the game.
-sleep 1
+if wait_title "$window" "$bin_dir/IMAGE/TITLEC.BMP"; then
+  pass "the window shows the title's picture"
+else
+  fail "the window shows the title's picture"
+fi
 
 window_geometry "$window"
 if [[ "$width" == 360 && "$height" == 480 ]]; then
@@ -43,13 +47,11 @@ else
   fail "client area is 360x480 (found ${width:-?}x${height:-?})"
 fi
 
-if command -v import >/dev/null; then
-  shot="$bin_dir/../e2e-window.png"
-  if timeout 10 import -window root "$shot" 2>/dev/null; then
-    echo "screenshot: $(cd "$(dirname "$shot")" && pwd)/e2e-window.png"
-  else
-    echo "no screenshot could be taken"
-  fi
+shot="$bin_dir/../e2e-window.png"
+if timeout 10 import -window root "$shot" 2>/dev/null; then
+  echo "screenshot: $(cd "$(dirname "$shot")" && pwd)/e2e-window.png"
+else
+  echo "no screenshot could be taken"
 fi
 
 "$game" >"$work/second.log" 2>&1 &

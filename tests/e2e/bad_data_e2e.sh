@@ -5,7 +5,9 @@
 # error box (the box's line on standard error) or, for music, stays silent, and
 # that it then carries on: it shows its title, Enter starts a game that is
 # seen moving in the window, its memory stays that of a game, and Escape
-# still ends it with status 0.
+# still ends it with status 0. Data files of any size are among the damage:
+# sparse files of 64 GiB in place of a picture, a sound and the music, and a
+# picture grown to 2 GiB.
 #
 # Usage: tests/e2e/bad_data_e2e.sh BUILD_BIN_DIR
 set -u
@@ -122,11 +124,22 @@ truncated_picture() {
 noise_picture() { cp "$work/noise" "$1/IMAGE/BOSS/BOSS11.BMP"; }
 noise_sound() { cp "$work/noise" "$1/SOUND/SHOT.WAV"; }
 missing_music() { rm "$1/MIDI/QUOLT1.MID"; }
+# Sparse: the files take no room on the disk, and hold zeros.
+huge_picture() { truncate -s 64G "$1/IMAGE/TITLEC.BMP"; }
+huge_sound() { truncate -s 64G "$1/SOUND/SHOT.WAV"; }
+huge_music() { truncate -s 64G "$1/MIDI/QUOLT1.MID"; }
+# The title's own picture with zeros behind it: a picture that decodes, in a
+# file far larger than any picture needs.
+grown_picture() { truncate -s 2G "$1/IMAGE/TITLEC.BMP"; }
 
 run_case missing-picture "$bmp_error" missing_picture title
 run_case truncated-picture "$bmp_error" truncated_picture black
 run_case noise-picture "$bmp_error" noise_picture title
 run_case noise-sound "$wave_error" noise_sound title
 run_case missing-music "" missing_music title
+run_case huge-picture "$bmp_error" huge_picture black
+run_case huge-sound "$wave_error" huge_sound title
+run_case huge-music "" huge_music title
+run_case grown-picture "$bmp_error" grown_picture black
 
 finish

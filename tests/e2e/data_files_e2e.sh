@@ -2,9 +2,11 @@
 # The real game's data folder as a user may leave it. A FIFO, a folder and a
 # device where pictures and a sound belong are files that cannot be read: one
 # line each on standard error (the boxes are turned off here), and the game
-# goes on to its title and into a game. A game folder whose path is longer
-# than the system's limit (so /proc/self/exe cannot be read), started by a
-# relative name, still finds every file beside itself.
+# goes on to its title and into a game. A FIFO as the SoundFont, named by
+# SDL_SOUNDFONTS or in place of the system's own, leaves the game without
+# music but going into a game. A game folder whose path is longer than the
+# system's limit (so /proc/self/exe cannot be read), started by a relative
+# name, still finds every file beside itself.
 #
 # Usage: tests/e2e/data_files_e2e.sh BUILD_BIN_DIR
 set -u
@@ -66,6 +68,37 @@ if [[ $(grep -cxF "$picture" "$work/err") -eq 3 && $(grep -cxF "$sound" "$work/e
 else
   fail "special files: one line for each of the three pictures and the sound"
   sed 's/^/  /' "$work/err"
+fi
+
+# The music opens when the stage starts; a synthesizer that opened a FIFO
+# would wait there for a writer for good.
+plain_folder="$work/plain"
+make_game_folder "$plain_folder" quoltvirn-360x480
+mkfifo "$work/soundfont.sf2"
+start_with_named_fifo() {
+  cd "$plain_folder" && SDL_FORCE_SOUNDFONTS=1 SDL_SOUNDFONTS="$work/soundfont.sf2" exec ./quoltvirn-360x480
+}
+run_game "a FIFO named as the SoundFont" "$title_picture" start_with_named_fifo
+
+# The system's SoundFont itself, covered by the FIFO in a mount namespace of
+# the game's own, where the system lets the test make one.
+system_soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
+mount_namespace=""
+for how in "unshare --mount" "unshare --map-root-user --mount"; do
+  if [[ -f "$system_soundfont" ]] && $how mount --bind "$work/soundfont.sf2" "$system_soundfont" 2>/dev/null; then
+    mount_namespace=$how
+    break
+  fi
+done
+if [[ -n "$mount_namespace" ]]; then
+  start_with_system_fifo() {
+    # shellcheck disable=SC2016
+    exec $mount_namespace bash -c 'mount --bind "$1" "$2" && cd "$3" && exec ./quoltvirn-360x480' _ \
+      "$work/soundfont.sf2" "$system_soundfont" "$plain_folder"
+  }
+  run_game "a FIFO in place of the system's SoundFont" "$title_picture" start_with_system_fifo
+else
+  echo "SKIP: a FIFO in place of the system's SoundFont (no $system_soundfont, or no mount namespace here)"
 fi
 
 # 20 levels of 250 characters: 5000 characters, past the 4096 the system

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "tests/support/error_boxes.h"
 #include "tests/support/linked_data_folder.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/alloc_counter/alloc_counter.h"
 #include "tools/harness/program_harness.h"
 
@@ -50,7 +49,6 @@ class DataFileSizeTest : public ProgramTest {
  protected:
   void TearDown() override {
     FailAllocationsAbove(0);
-    fs::remove_all(dir_);
     ProgramTest::TearDown();
   }
 
@@ -85,7 +83,8 @@ class DataFileSizeTest : public ProgramTest {
     return !opens.empty() && opens.back().text.ends_with("MIDI/QUOLT1.MID") && opens.back().a == 1;
   }
 
-  const fs::path dir_ = fs::temp_directory_path() / ("quoltvirn_sizes_" + std::to_string(::getpid()));
+  const ScratchFolder scratch_;
+  const fs::path dir_ = scratch_.path() / "game";
 };
 
 // A file of its kind's largest size is read; one byte more, or a sparse file

@@ -20,6 +20,7 @@
 #include "tests/support/error_boxes.h"
 #include "tests/support/linked_data_folder.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/harness/program_harness.h"
 
 namespace {
@@ -134,7 +135,8 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
 // be read: its box, and start-up goes on (a FIFO used to hold it for good).
 TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("quoltvirn_special_" + std::to_string(::getpid()));
+  const ScratchFolder scratch;
+  const fs::path dir = scratch.path() / "game";
   for (const char* kind : {"fifo", "folder", "device"}) {
     SCOPED_TRACE(kind);
     MakeLinkedDataFolder(dir);
@@ -155,7 +157,6 @@ TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
     EXPECT_EQ(ImgContinu1, 241);
     EXPECT_EQ(harness::RunFrames(3), 3);
   }
-  fs::remove_all(dir);
 }
 
 // Without a screen the program loads nothing and ends with a failure status

@@ -8,6 +8,7 @@
 #include "engine/ox_input.h"
 #include "engine/ox_sound.h"
 #include "engine/ox_system.h"
+#include "engine/surface_memory.h"
 #include "layouts/layout.h"
 #include "platform/display.h"
 #include "platform/faults.h"
@@ -110,7 +111,10 @@ int Screen(int width, int height, int mode) {
     return ScreenFailed(err::NoPrimarySurface);
   PrimarySurface = 1;
 
-  if (plat::ShouldFail(plat::Fault::BackBuffer) || CreateBackBuffer(width, height) == nullptr)
+  // The region of pixel memory is taken with the back buffer, the first
+  // surface that needs it; without it there is no back buffer either.
+  if (plat::ShouldFail(plat::Fault::BackBuffer) || !surface_memory::Prepare(width, height) ||
+      CreateBackBuffer(width, height) == nullptr)
     return ScreenFailed(err::NoBackBuffer);
 
   if (!fullScreen) {

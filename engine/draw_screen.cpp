@@ -152,7 +152,9 @@ int Screen(int width, int height, int mode) {
   oxSound::InitMidi();
   oxSystem::Init();
   InitText();
-  oxInput::InitJoystick();
+  // The joysticks are asked after the first frame is on the screen (the main
+  // loop does it): they take no part in control and never show a box, so a
+  // player cannot tell, and the title comes up that much sooner.
   DisplayReady = 1;
   return 1;
 }

@@ -12,6 +12,7 @@
 #include "engine/app_frame.h"
 #include "engine/error_messages.h"
 #include "engine/ox_draw.h"
+#include "engine/ox_input.h"
 #include "engine/surface_memory.h"
 #include "projectiles/shared/asset_handles.h"
 #include "game/assets/asset_list.h"
@@ -165,6 +166,28 @@ TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
     EXPECT_EQ(harness::RunFrames(3), 3);
   }
   fs::remove_all(dir);
+}
+
+// The joysticks take no part in control and never show a box: they are
+// asked once the title's first frame is on the screen, and only once.
+TEST_F(StartUpTest, TheJoysticksAreAskedOnceAfterTheFirstFrameIsShown) {
+  harness::ResetPlatform(config_);
+  headless::SetJoystick(0, true, 1200, 64000);
+  ASSERT_TRUE(harness::StartProgram());
+  EXPECT_EQ(headless::LogCount(headless::LogKind::JoystickRefresh), 0);
+  EXPECT_EQ(JoystickX[0], 0);
+  ASSERT_EQ(harness::RunFrames(3), 3);
+  std::vector<headless::LogKind> order;
+  for (const headless::LogEntry& entry : headless::Log()) {
+    if (entry.kind == headless::LogKind::Present || entry.kind == headless::LogKind::JoystickRefresh) {
+      order.push_back(entry.kind);
+    }
+  }
+  using headless::LogKind;
+  EXPECT_EQ(order, (std::vector<LogKind>{LogKind::Present, LogKind::JoystickRefresh, LogKind::Present,
+                                         LogKind::Present}));
+  EXPECT_EQ(JoystickX[0], 1200);
+  EXPECT_EQ(JoystickY[0], 64000);
 }
 
 // Thirty pictures of the game replaced by 1,200 bytes of RLE that each

@@ -20,17 +20,8 @@ namespace {
 
 class PictureMemoryTest : public DrawTest {};
 
-// 1,200 bytes of RLE8 that declare 8192 x 2048 pixels (64 MB at 32 bits):
-// two green pixels, then the end of the bitmap.
-bmpbytes::Bytes HugeRleFile() {
-  bmpbytes::Info info;
-  info.width = 8192, info.height = 2048, info.bits = 8, info.compression = 1, info.colorsUsed = 2;
-  bmpbytes::Bytes headers = bmpbytes::InfoHeader(info);
-  bmpbytes::Append(&headers, bmpbytes::Palette({0x000000, 0x00FF00}));
-  bmpbytes::Bytes file = bmpbytes::File(headers, bmpbytes::Bytes{2, 1, 0, 1});
-  file.resize(1200, 0);
-  return file;
-}
+// 1,200 bytes of RLE8 that declare 8192 x 2048 pixels (64 MB at 32 bits).
+bmpbytes::Bytes HugeRleFile() { return bmpbytes::HugeRle8(8192, 2048, 1200); }
 
 std::size_t BytesPerPixel() { return SurfaceFormat == plat::PixelFormat::Rgb565 ? 2 : 4; }
 

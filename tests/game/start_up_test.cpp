@@ -195,12 +195,7 @@ TEST_F(StartUpTest, TheJoysticksAreAskedOnceAfterTheFirstFrameIsShown) {
 // they would pass the pictures' budget, so each is refused with its box, the
 // rest load with their numbers, and the game plays on.
 TEST_F(StartUpTest, HugeRlePicturesPastTheBudgetShowTheirBoxesAndTheGamePlaysOn) {
-  bmpbytes::Info info;
-  info.width = 8192, info.height = 2048, info.bits = 8, info.compression = 1, info.colorsUsed = 2;
-  bmpbytes::Bytes headers = bmpbytes::InfoHeader(info);
-  bmpbytes::Append(&headers, bmpbytes::Palette({0x000000, 0xFFFFFF}));
-  bmpbytes::Bytes huge = bmpbytes::File(headers, bmpbytes::Bytes{2, 1, 0, 1});
-  huge.resize(1200, 0);
+  const bmpbytes::Bytes huge = bmpbytes::HugeRle8(8192, 2048, 1200);
   // Every eighth picture from the second on, so the first has room for no
   // more than itself.
   std::set<std::string> replaced;

@@ -31,7 +31,7 @@ namespace {
 
 constexpr std::size_t Alignment = 64;
 constexpr std::size_t GuardBytes = SURFACE_MEMORY_CHECKED ? 64 : 0;
-// Pages are made ready a few megabytes at a time, as the surfaces reach them.
+// Pages are made ready a few megabytes at a time, as the pictures reach them.
 constexpr std::size_t PrefaultStep = std::size_t{4} << 20;
 constexpr int ScreenSurfaceCount = FirstLoadedObject + 1;  // objects 0-3 and the back buffer
 
@@ -43,7 +43,7 @@ struct Extent {
 
 std::uint8_t* region = nullptr;
 std::size_t capacity = 0;
-std::size_t prefaulted = 0;  // from the start, backed
+std::size_t prefaulted = 0;  // pictures' memory below it is backed
 std::size_t everUsed = 0;    // from the start, handed out at some time; zero beyond
 Extent extents[surface_memory::SlotCount];
 int byOffset[surface_memory::SlotCount];  // the slots holding memory, in address order
@@ -77,10 +77,12 @@ bool FindGap(std::size_t size, std::size_t* offset, int* position) {
   return true;
 }
 
-void Prefault(std::size_t end) {
-  if (end <= prefaulted) return;
-  const std::size_t upTo = RoundUp(end, PrefaultStep) < capacity ? RoundUp(end, PrefaultStep) : capacity;
-  plat::PrefaultPixelMemory(region + prefaulted, upTo - prefaulted);
+// Backs [from, to) and on to the next step, unless it is backed already.
+void Prefault(std::size_t from, std::size_t to) {
+  if (to <= prefaulted) return;
+  const std::size_t start = from > prefaulted ? from : prefaulted;
+  const std::size_t upTo = RoundUp(to, PrefaultStep) < capacity ? RoundUp(to, PrefaultStep) : capacity;
+  plat::PrefaultPixelMemory(region + start, upTo - start);
   prefaulted = upTo;
 }
 
@@ -127,7 +129,11 @@ void* Take(int slot, std::size_t bytes, bool black) {
   extents[slot] = {offset, size, bytes};
   if (IsPictureSlot(slot)) pictureBytes += bytes;
 
-  Prefault(offset + bytes);
+  // A picture is written whole as soon as it has its memory. The screen's
+  // own surfaces are left to take their pages when first written: objects
+  // 2 and 3 never are, object 1 at the first scene switch and the back buffer
+  // in the first frame, and reading an untouched page costs nothing.
+  if (IsPictureSlot(slot)) Prefault(offset, offset + bytes);
   Unpoison(offset, bytes);
   if (black) Blacken(offset, bytes);
   if (offset + bytes > everUsed) everUsed = offset + bytes;

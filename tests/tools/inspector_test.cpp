@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,22 @@ std::string Field(const std::string& line, const std::string& key) {
   if (at == std::string::npos) return "";
   const std::size_t start = at + key.size() + 3;
   return line.substr(start, line.find_first_of(",}", start) - start);
+}
+
+// The checksums under a dump's "areas", by area.
+std::map<std::string, std::uint64_t> Areas(const std::string& line) {
+  std::map<std::string, std::uint64_t> areas;
+  std::size_t at = line.find("\"areas\":{");
+  if (at == std::string::npos) return areas;
+  at += 9;
+  while (line[at] == '"') {
+    const std::size_t nameEnd = line.find('"', at + 1);
+    const std::string name = line.substr(at + 1, nameEnd - at - 1);
+    areas[name] = std::strtoull(line.substr(nameEnd + 3, 16).c_str(), nullptr, 16);
+    at = nameEnd + 3 + 16 + 1;
+    if (line[at] == ',') ++at;
+  }
+  return areas;
 }
 
 TEST(InspectorTest, PrintsEachKindOfName) {
@@ -220,6 +237,29 @@ TEST(InspectorTest, OneFieldOfOnePoolRecordChangesTheStateChecksum) {
   EXPECT_EQ(Field(before, "backBuffer"), Field(after, "backBuffer"));
   EXPECT_NE(Field(before, "state"), Field(after, "state"));
   EXPECT_EQ(Field(RunScript("2 dump\n", 2).output, "state"), Field(before, "state")) << "the same run, the same sum";
+}
+
+// Each state area's checksum stands beside the whole's and they add up to it,
+// so a change shows in the one area whose list declares the value.
+TEST(InspectorTest, ADumpNamesTheAreaOfAChangedValue) {
+  const std::string plain = Lines(RunScript("2 dump\n", 2).output)[0];
+  const std::string changed = Lines(RunScript("2 set PlayerShotPoolB[4].SideStep 7\n2 dump\n", 2).output)[0];
+  const std::map<std::string, std::uint64_t> before = Areas(plain);
+  const std::map<std::string, std::uint64_t> after = Areas(changed);
+  int areas = 0;
+  for (const registry::Area* area = registry::FirstArea(); area != nullptr; area = area->next) {
+    ++areas;
+    EXPECT_EQ(before.count(area->name), 1u) << area->name;
+  }
+  EXPECT_EQ(before.size(), static_cast<std::size_t>(areas));
+  std::uint64_t sum = 0;
+  for (const auto& [name, checksum] : before) sum += checksum;
+  EXPECT_EQ(sum, std::strtoull(Field(plain, "state").substr(1, 16).c_str(), nullptr, 16));
+  std::vector<std::string> differ;
+  for (const auto& [name, checksum] : after) {
+    if (before.at(name) != checksum) differ.push_back(name);
+  }
+  EXPECT_EQ(differ, std::vector<std::string>{"Weapons"});
 }
 
 TEST(InspectorTest, PictureWritesTheBackBufferAsAPng) {

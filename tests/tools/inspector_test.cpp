@@ -10,6 +10,7 @@
 
 #include "engine/state/registry.h"
 #include "layouts/layout.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/replay_driver/inspector.h"
 #include "tools/replay_driver/replay_run.h"
 #include "tools/replay_driver/replay_script.h"
@@ -263,9 +264,8 @@ TEST(InspectorTest, ADumpNamesTheAreaOfAChangedValue) {
 }
 
 TEST(InspectorTest, PictureWritesTheBackBufferAsAPng) {
-  // One file per layout: the two test programs run side by side.
-  const std::string path = ::testing::TempDir() + "inspector_title_" + layout::Name + ".png";
-  std::remove(path.c_str());
+  const ScratchFolder scratch;
+  const std::string path = (scratch.path() / "title.png").string();
   const ScriptRun run = RunScript("5 picture " + path + "\n", 5);
   ASSERT_EQ(run.status, 0) << run.error;
   std::ifstream file(path, std::ios::binary);

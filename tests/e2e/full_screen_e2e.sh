@@ -11,26 +11,8 @@
 #
 # Usage: tests/e2e/full_screen_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-640x480" || ! -x "$bin_dir/quoltvirn-800x600" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-640x480 and quoltvirn-800x600)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo import convert compare
-export SDL_AUDIODRIVER=dummy
-
-# A key as a player presses it: down, held for a few frames, up.
-hold_key() {
-  focus_window "$1"
-  timeout 5 xdotool keydown --clearmodifiers "$2" 2>/dev/null
-  sleep 0.12
-  timeout 5 xdotool keyup "$2" 2>/dev/null
-}
+e2e_setup "$0" "${1:-}" "quoltvirn-640x480 quoltvirn-800x600 IMAGE" Xvfb xdotool xwininfo import convert compare
 
 # The ship as mouse control draws it, and where it is opaque (black is its
 # colour key).
@@ -130,9 +112,9 @@ run_case() {
   # Mouse control (M), then a game in which the ship cannot be destroyed (O):
   # the ship's top left corner is 30 pixels up and left of the cursor, at two
   # places of the field well inside where the ship may go.
-  hold_key "$window" m
+  press_key "$window" m
   sleep 0.3
-  hold_key "$window" o
+  press_key "$window" o
   local point frame_x frame_y screen_x screen_y
   for point in "$((x0 + 80)) $((frame_h - 300))" "$((x0 + 280)) $((frame_h - 110))"; do
     frame_x=${point% *} frame_y=${point#* }
@@ -175,7 +157,7 @@ run_case() {
     fi
   fi
 
-  hold_key "$window" Escape
+  press_key "$window" Escape
   if wait_exit "$game_pid" 10 && [[ "$exit_status" -eq 0 ]]; then
     pass "$label: Escape ends the game with status 0"
   else

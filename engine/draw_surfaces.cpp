@@ -50,20 +50,24 @@ void ClearSlot(int slot) {
 
 namespace oxDraw {
 
-Surface* CreateSurface(int object, int width, int height) {
+namespace {
+
+Surface* ReplaceObjectSurface(int object, int width, int height, Fill fill) {
   if (object < 0 || object >= DrawObjectCount) return nullptr;
   FreeSurface(object);
-  Surface* s = MakeSurface(object, width, height, Fill::Black);
+  Surface* s = MakeSurface(object, width, height, fill);
   DrawObjectTable[object].surface = s;
   return s;
 }
 
+}  // namespace
+
+Surface* CreateSurface(int object, int width, int height) {
+  return ReplaceObjectSurface(object, width, height, Fill::Black);
+}
+
 Surface* CreateSurfaceToFill(int object, int width, int height) {
-  if (object < 0 || object >= DrawObjectCount) return nullptr;
-  FreeSurface(object);
-  Surface* s = MakeSurface(object, width, height, Fill::Unfilled);
-  DrawObjectTable[object].surface = s;
-  return s;
+  return ReplaceObjectSurface(object, width, height, Fill::Unfilled);
 }
 
 void FreeSurface(int object) {

@@ -49,15 +49,6 @@ struct BossLook {
   void (*clear)();
 };
 
-const BossLook Looks[] = {
-    {&Boss1, {&ImgBoss11, nullptr, nullptr, nullptr}, 440, 360, &Boss1FlameFrame,
-     {{{0, 90}, 140, 220, 50, 28}, {{0, 70}, 60, 300, 100, 28}}, true, UpdateStage1Clear},
-    {&Boss2, {&ImgBoss71, &ImgBoss71_1, &ImgBoss71_2, &ImgBoss71_3}, 500, 400, &Boss2FlameFrame,
-     {{{0, 90}, 150, 270, 70, 28}, {{0, 70}, 90, 330, 0, 28}}, false, UpdateStage2Clear},
-    {&Boss3, {&ImgBoss41, &ImgBoss41_1, &ImgBoss41_2, &ImgBoss41_3}, 440, 380, &Boss3FlameFrame,
-     {{{0, 90}, 140, 220, 70, 28}, {{0, 70}, 60, 300, 150, 19}}, false, UpdateStage3Clear},
-};
-
 void BurstOverBoss(const BossRecord& boss) {
   for (ExplosionSlotRecord& blast : Stage1BigExplosions) {
     oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), ImgBbak1b, 160 * blast.Frame, 0,
@@ -114,8 +105,20 @@ void DrawBoss(const BossLook& look) {
 
 }  // namespace
 
-void DrawBoss1() { DrawBoss(Looks[0]); }
-void DrawBoss2() { DrawBoss(Looks[1]); }
-void DrawBoss3() { DrawBoss(Looks[2]); }
-
-REGISTER_CALLABLES(BossDrawing, CALLABLE(DrawBoss1), CALLABLE(DrawBoss2), CALLABLE(DrawBoss3))
+// A boss's drawer is one row: BOSS_LOOK(Boss1, bodies, width, height, flame
+// frame, flames, marks hits, clear) defines DrawBoss1(), which draws Boss1
+// with the row's looks and ends with the row's clear, and registers it as a
+// callable.
+#define BOSS_LOOK(boss, ...)                            \
+  void Draw##boss() {                                   \
+    static constexpr BossLook look{&boss, __VA_ARGS__}; \
+    DrawBoss(look);                                     \
+  }                                                     \
+  REGISTER_CALLABLES(boss##Drawer, CALLABLE(Draw##boss))
+BOSS_LOOK(Boss1, {&ImgBoss11, nullptr, nullptr, nullptr}, 440, 360, &Boss1FlameFrame,
+          {{{0, 90}, 140, 220, 50, 28}, {{0, 70}, 60, 300, 100, 28}}, true, UpdateStage1Clear)
+BOSS_LOOK(Boss2, {&ImgBoss71, &ImgBoss71_1, &ImgBoss71_2, &ImgBoss71_3}, 500, 400, &Boss2FlameFrame,
+          {{{0, 90}, 150, 270, 70, 28}, {{0, 70}, 90, 330, 0, 28}}, false, UpdateStage2Clear)
+BOSS_LOOK(Boss3, {&ImgBoss41, &ImgBoss41_1, &ImgBoss41_2, &ImgBoss41_3}, 440, 380, &Boss3FlameFrame,
+          {{{0, 90}, 140, 220, 70, 28}, {{0, 70}, 60, 300, 150, 19}}, false, UpdateStage3Clear)
+#undef BOSS_LOOK

@@ -121,12 +121,6 @@ struct BossPath {
   Banner banner;
 };
 
-const BossPath Paths[] = {
-    {&Boss1, Boss1Path, static_cast<int>(std::size(Boss1Path)), 160, 138, {&Boss1Banner, &ImgBos111, 480, 480}},
-    {&Boss2, Boss2Path, static_cast<int>(std::size(Boss2Path)), 331, 145, {&Boss2Banner, &ImgBoss71, 500, 400}},
-    {&Boss3, Boss3Path, static_cast<int>(std::size(Boss3Path)), 331, 80, {}},
-};
-
 constexpr float BannerGoneAbove = -480.0f;
 
 bool Holds(const PathSlice& slice, float c) {
@@ -184,8 +178,19 @@ void MoveBossOnPath(const BossPath& path) {
 
 }  // namespace
 
-void MoveBoss1() { MoveBossOnPath(Paths[0]); }
-void MoveBoss2() { MoveBossOnPath(Paths[1]); }
-void MoveBoss3() { MoveBossOnPath(Paths[2]); }
-
-REGISTER_CALLABLES(BossPaths, CALLABLE(MoveBoss1), CALLABLE(MoveBoss2), CALLABLE(MoveBoss3))
+// A boss's mover is one row: BOSS_PATH(Boss1, Boss1Path, 160, 138, banner)
+// defines MoveBoss1(), which moves Boss1 along the slices of Boss1Path and
+// sends its clock back to 138 once it reaches 160, and registers it as a
+// callable.
+#define BOSS_PATH(boss, slices, loopPoint, loopTarget, ...)                                                   \
+  void Move##boss() {                                                                                         \
+    static constexpr BossPath path{&boss, slices, static_cast<int>(std::size(slices)), loopPoint, loopTarget, \
+                                   __VA_ARGS__};                                                              \
+    MoveBossOnPath(path);                                                                                     \
+  }                                                                                                           \
+  REGISTER_CALLABLES(boss##Mover, CALLABLE(Move##boss))
+//        boss   slices     loop point, target  banner: record, picture, width, height
+BOSS_PATH(Boss1, Boss1Path, 160, 138,           {&Boss1Banner, &ImgBos111, 480, 480})
+BOSS_PATH(Boss2, Boss2Path, 331, 145,           {&Boss2Banner, &ImgBoss71, 500, 400})
+BOSS_PATH(Boss3, Boss3Path, 331, 80,            {})
+#undef BOSS_PATH

@@ -30,12 +30,6 @@ struct StageClear {
   bool stopsMusic;  // in its last two seconds
 };
 
-const StageClear Clears[] = {
-    {&Boss1, Stage1BigExplosions, Stage1SmallExplosions, 440, 360, 360, 30, SceneStage2, false},
-    {&Boss2, Stage2BigExplosions, Stage2SmallExplosions, 500, 350, 350, 60, SceneStage3, false},
-    {&Boss3, Stage3BigExplosions, Stage3SmallExplosions, 440, 320, 310, 60, SceneEnding, true},
-};
-
 // The two sizes of a clear's explosions: how many, the strip and its cell,
 // the last frame, and how far left of the boss their band starts.
 struct BlastSize {
@@ -88,9 +82,16 @@ void RunClear(const StageClear& clear) {
 
 }  // namespace
 
-void UpdateStage1Clear() { RunClear(Clears[0]); }
-void UpdateStage2Clear() { RunClear(Clears[1]); }
-void UpdateStage3Clear() { RunClear(Clears[2]); }
-
-REGISTER_CALLABLES(StageClears, CALLABLE(UpdateStage1Clear), CALLABLE(UpdateStage2Clear),
-                   CALLABLE(UpdateStage3Clear))
+// A stage's clear is one row: STAGE_CLEAR(Stage1, boss, explosions, A, B, C,
+// transition, next scene, stops music) defines UpdateStage1Clear() and
+// registers it as a callable.
+#define STAGE_CLEAR(stage, ...)                     \
+  void Update##stage##Clear() {                     \
+    static constexpr StageClear clear{__VA_ARGS__}; \
+    RunClear(clear);                                \
+  }                                                 \
+  REGISTER_CALLABLES(stage##Clear, CALLABLE(Update##stage##Clear))
+STAGE_CLEAR(Stage1, &Boss1, Stage1BigExplosions, Stage1SmallExplosions, 440, 360, 360, 30, SceneStage2, false)
+STAGE_CLEAR(Stage2, &Boss2, Stage2BigExplosions, Stage2SmallExplosions, 500, 350, 350, 60, SceneStage3, false)
+STAGE_CLEAR(Stage3, &Boss3, Stage3BigExplosions, Stage3SmallExplosions, 440, 320, 310, 60, SceneEnding, true)
+#undef STAGE_CLEAR

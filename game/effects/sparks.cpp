@@ -82,37 +82,21 @@ void DrawDebris(const FragmentRecord* pool) { DrawFragments(pool, DebrisGroups, 
 
 }  // namespace
 
-void EmitBoss1Sparks() { EmitSparks(Boss1SparkPool); }
-void EmitBoss2Sparks() { EmitSparks(Boss2SparkPool); }
-void EmitBoss3Sparks() { EmitSparks(Boss3SparkPool); }
-void EmitSpareBoss1Sparks() { EmitSparks(SpareBoss1SparkPool); }
-void EmitSpareBoss2Sparks() { EmitSparks(SpareBoss2SparkPool); }
-
-void MoveBoss1Sparks() { MoveSparks(Boss1SparkPool, Boss1); }
-void MoveBoss2Sparks() { MoveSparks(Boss2SparkPool, Boss2); }
-void MoveBoss3Sparks() { MoveSparks(Boss3SparkPool, Boss3); }
-void DrawBoss1Sparks() { DrawSparks(Boss1SparkPool); }
-void DrawBoss2Sparks() { DrawSparks(Boss2SparkPool); }
-void DrawBoss3Sparks() { DrawSparks(Boss3SparkPool); }
-
-void MoveStage1DebrisA() { MoveDebris(Stage1DebrisPoolA, Boss1); }
-void MoveStage1DebrisB() { MoveDebris(Stage1DebrisPoolB, Boss1); }
-void MoveStage2DebrisA() { MoveDebris(Stage2DebrisPoolA, Boss2); }
-void MoveStage2DebrisB() { MoveDebris(Stage2DebrisPoolB, Boss2); }
-void MoveStage3DebrisA() { MoveDebris(Stage3DebrisPoolA, Boss3); }
-void MoveStage3DebrisB() { MoveDebris(Stage3DebrisPoolB, Boss3); }
-void DrawStage1DebrisA() { DrawDebris(Stage1DebrisPoolA); }
-void DrawStage1DebrisB() { DrawDebris(Stage1DebrisPoolB); }
-void DrawStage2DebrisA() { DrawDebris(Stage2DebrisPoolA); }
-void DrawStage2DebrisB() { DrawDebris(Stage2DebrisPoolB); }
-void DrawStage3DebrisA() { DrawDebris(Stage3DebrisPoolA); }
-void DrawStage3DebrisB() { DrawDebris(Stage3DebrisPoolB); }
-
-REGISTER_CALLABLES(Sparks, CALLABLE(EmitBoss1Sparks), CALLABLE(EmitBoss2Sparks), CALLABLE(EmitBoss3Sparks),
-                   CALLABLE(EmitSpareBoss1Sparks), CALLABLE(EmitSpareBoss2Sparks), CALLABLE(MoveBoss1Sparks),
-                   CALLABLE(MoveBoss2Sparks), CALLABLE(MoveBoss3Sparks), CALLABLE(DrawBoss1Sparks),
-                   CALLABLE(DrawBoss2Sparks), CALLABLE(DrawBoss3Sparks))
-REGISTER_CALLABLES(Debris, CALLABLE(MoveStage1DebrisA), CALLABLE(MoveStage1DebrisB), CALLABLE(MoveStage2DebrisA),
-                   CALLABLE(MoveStage2DebrisB), CALLABLE(MoveStage3DebrisA), CALLABLE(MoveStage3DebrisB),
-                   CALLABLE(DrawStage1DebrisA), CALLABLE(DrawStage1DebrisB), CALLABLE(DrawStage2DebrisA),
-                   CALLABLE(DrawStage2DebrisB), CALLABLE(DrawStage3DebrisA), CALLABLE(DrawStage3DebrisB))
+// Each row of fragment_pools.inc defines its functions and registers them as
+// callables.
+#define SPARKS(stem, pool, boss)                \
+  void Emit##stem() { EmitSparks(pool); }       \
+  void Move##stem() { MoveSparks(pool, boss); } \
+  void Draw##stem() { DrawSparks(pool); }       \
+  REGISTER_CALLABLES(stem, CALLABLE(Emit##stem), CALLABLE(Move##stem), CALLABLE(Draw##stem))
+#define SPARKS_EMIT_ONLY(stem, pool)      \
+  void Emit##stem() { EmitSparks(pool); } \
+  REGISTER_CALLABLES(stem, CALLABLE(Emit##stem))
+#define DEBRIS(stem, pool, boss)                \
+  void Move##stem() { MoveDebris(pool, boss); } \
+  void Draw##stem() { DrawDebris(pool); }       \
+  REGISTER_CALLABLES(stem, CALLABLE(Move##stem), CALLABLE(Draw##stem))
+#include "game/effects/fragment_pools.inc"
+#undef SPARKS
+#undef SPARKS_EMIT_ONLY
+#undef DEBRIS

@@ -84,12 +84,11 @@ void MoveEnemyCoin(int slot) {
   if (IsSmallEnemySlot(slot)) MoveCoin(EnemyCoinPool[slot]);
 }
 
-void DrawStage1Coins() { DrawPool(Stage1CoinPool); }
-void DrawStage2Coins() { DrawPool(Stage2CoinPool); }
-void DrawStage3Coins() { DrawPool(Stage3CoinPool); }
-void MoveStage1Coins() { MovePool(Stage1CoinPool); }
-void MoveStage2Coins() { MovePool(Stage2CoinPool); }
-void MoveStage3Coins() { MovePool(Stage3CoinPool); }
-
-REGISTER_CALLABLES(StageCoins, CALLABLE(DrawStage1Coins), CALLABLE(DrawStage2Coins), CALLABLE(DrawStage3Coins),
-                   CALLABLE(MoveStage1Coins), CALLABLE(MoveStage2Coins), CALLABLE(MoveStage3Coins))
+// Each row of stage_coin_pools.inc defines its functions and registers them
+// as callables.
+#define STAGE_COINS(stem, pool)         \
+  void Draw##stem() { DrawPool(pool); } \
+  void Move##stem() { MovePool(pool); } \
+  REGISTER_CALLABLES(stem, CALLABLE(Draw##stem), CALLABLE(Move##stem))
+#include "game/enemies/stage_coin_pools.inc"
+#undef STAGE_COINS

@@ -7,9 +7,11 @@ void DropEnemyCoin(int slot);
 void DrawEnemyCoin(int slot);
 void MoveEnemyCoin(int slot);
 
-void DrawStage1Coins();
-void DrawStage2Coins();
-void DrawStage3Coins();
-void MoveStage1Coins();
-void MoveStage2Coins();
-void MoveStage3Coins();
+// Every stage coin pool is one row of stage_coin_pools.inc:
+// STAGE_COINS(Stage1Coins, Stage1CoinPool) gives
+//   void DrawStage1Coins();  void MoveStage1Coins();
+#define STAGE_COINS(stem, pool) \
+  void Draw##stem();            \
+  void Move##stem();
+#include "game/enemies/stage_coin_pools.inc"
+#undef STAGE_COINS

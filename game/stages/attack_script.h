@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <iterator>
+
+#include "engine/state/callable.h"
 
 // A boss attacks through a frame counter of its own and a table of windows on
 // it. The counter steps by one on every frame the stage lets the boss attack;
@@ -34,3 +37,13 @@ extern const AttackWindow Boss3AttackWindows[36];
 void RunBoss1AttackScript();
 void RunBoss2AttackScript();
 void RunBoss3AttackScript();
+
+// Each of them is the row at the end of its stage's attack_script.cpp:
+//   ATTACK_SCRIPT(Boss1, Boss1AttackCounter, Boss1AttackWindows, Boss1AttackWrap)
+// defines RunBoss1AttackScript(), RunAttackScript over the row's counter,
+// windows and wrap, and registers it as a callable.
+#define ATTACK_SCRIPT(boss, counter, windows, wrap)                                \
+  void Run##boss##AttackScript() {                                                 \
+    RunAttackScript(counter, windows, static_cast<int>(std::size(windows)), wrap); \
+  }                                                                                \
+  REGISTER_CALLABLES(boss##Attack, CALLABLE(Run##boss##AttackScript))

@@ -1,8 +1,5 @@
 #include "game/stages/attack_script.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
 #include "projectiles/families/aimed_fans/aimed_fans.h"
 #include "projectiles/families/aimed_lines/aimed_lines.h"
 #include "projectiles/families/drop_groups/drop_groups.h"
@@ -36,9 +33,4 @@ const AttackWindow Boss1AttackWindows[21] = {
     {1100, 1400, {SpawnAimedLine1C, SpawnAimedLine1D, SpawnAimedLine1E, SpawnAimedLine1F, SpawnAimedLine1G, SpawnAimedLine1H}},
 };
 
-void RunBoss1AttackScript() {
-  RunAttackScript(Boss1AttackCounter, Boss1AttackWindows, static_cast<int>(std::size(Boss1AttackWindows)),
-                  Boss1AttackWrap);
-}
-
-REGISTER_CALLABLES(Boss1Attack, CALLABLE(RunBoss1AttackScript))
+ATTACK_SCRIPT(Boss1, Boss1AttackCounter, Boss1AttackWindows, Boss1AttackWrap)

@@ -1,12 +1,10 @@
 #include "game/stages/stage1/waves.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
+namespace {
 
 // Slots 9 and 10 fly their first window without firing; the last windows
 // overlap the boss's entry at 1460.
-const SmallEnemyWave Stage1SmallEnemyWaves[17] = {
+const SmallEnemyWave Stage1SmallEnemyWaves[] = {
     {9, 80, 80, 120, 700, Fires::None},
     {10, 80, 80, 120, 700, Fires::None},
     {0, 80, 80, 250, 500, Fires::Aimed},
@@ -26,23 +24,9 @@ const SmallEnemyWave Stage1SmallEnemyWaves[17] = {
     {14, 80, 80, 1350, 1500, Fires::AimedAndLine},
 };
 
-const CapsuleWindow Stage1CapsuleWindows[3] = {{500, 550}, {800, 850}, {950, 1000}};
+const CapsuleWindow Stage1CapsuleWindows[] = {{500, 550}, {800, 850}, {950, 1000}};
 
-void MoveAndDrawStage1SmallEnemies() {
-  MoveAndDrawSmallEnemies(Stage1SmallEnemyFlights, static_cast<int>(std::size(Stage1SmallEnemyFlights)));
-}
+}  // namespace
 
-void RunStage1SmallEnemyWaves() {
-  RunSmallEnemyWaves(Stage1SmallEnemyWaves, static_cast<int>(std::size(Stage1SmallEnemyWaves)));
-}
-
-void RunStage1CapsuleWindows() {
-  RunCapsuleWindows(Stage1CapsuleWindows, static_cast<int>(std::size(Stage1CapsuleWindows)));
-}
-
-void DrawAndMoveStage1EnemyCoins() {
-  DrawAndMoveEnemyCoins(Stage1SmallEnemyFlights, static_cast<int>(std::size(Stage1SmallEnemyFlights)));
-}
-
-REGISTER_CALLABLES(Stage1Waves, CALLABLE(MoveAndDrawStage1SmallEnemies), CALLABLE(RunStage1SmallEnemyWaves),
-                   CALLABLE(RunStage1CapsuleWindows), CALLABLE(DrawAndMoveStage1EnemyCoins))
+// The functions the stage frame calls over these tables (wave_programme.h).
+STAGE_WAVES(Stage1, Stage1SmallEnemyWaves, Stage1SmallEnemyFlights, Stage1CapsuleWindows)

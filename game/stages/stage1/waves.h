@@ -7,10 +7,4 @@
 //   MoveAndDrawStage1SmallEnemies, RunStage1SmallEnemyWaves;
 //   UpdatePowerCapsule, MovePowerCapsule, RunStage1CapsuleWindows;
 //   DrawAndMoveStage1EnemyCoins; DrawStage1Coins, MoveStage1Coins.
-extern const SmallEnemyWave Stage1SmallEnemyWaves[17];
-extern const CapsuleWindow Stage1CapsuleWindows[3];
-
-void MoveAndDrawStage1SmallEnemies();
-void RunStage1SmallEnemyWaves();
-void RunStage1CapsuleWindows();
-void DrawAndMoveStage1EnemyCoins();
+STAGE_WAVE_DECLARATIONS(Stage1)

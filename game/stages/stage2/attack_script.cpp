@@ -1,8 +1,5 @@
 #include "game/stages/attack_script.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
 #include "projectiles/families/aimed_fans/aimed_fans.h"
 #include "projectiles/families/aimed_lines/aimed_lines.h"
 #include "projectiles/families/aimed_rings/aimed_rings.h"
@@ -36,9 +33,4 @@ const AttackWindow Boss2AttackWindows[19] = {
     {1, 30, {SpawnDropGroup2H, SpawnDropGroup2I, SpawnDropGroup2J, SpawnDropGroup2K, SpawnDropGroup2L, SpawnDropGroup2M, SpawnDropGroup2N, SpawnDropGroup2O, SpawnDropGroup2P}},
 };
 
-void RunBoss2AttackScript() {
-  RunAttackScript(Boss2AttackCounter, Boss2AttackWindows, static_cast<int>(std::size(Boss2AttackWindows)),
-                  Boss2AttackWrap);
-}
-
-REGISTER_CALLABLES(Boss2Attack, CALLABLE(RunBoss2AttackScript))
+ATTACK_SCRIPT(Boss2, Boss2AttackCounter, Boss2AttackWindows, Boss2AttackWrap)

@@ -1,11 +1,9 @@
 #include "game/stages/stage2/waves.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
+namespace {
 
 // The last rows (to 400) overlap the boss's entry at 350.
-const SmallEnemyWave Stage2SmallEnemyWaves[14] = {
+const SmallEnemyWave Stage2SmallEnemyWaves[] = {
     {5, 80, 80, 80, 150, Fires::Aimed},
     {6, 80, 80, 90, 160, Fires::Aimed},
     {7, 80, 80, 100, 180, Fires::AimedAndLine},
@@ -22,31 +20,13 @@ const SmallEnemyWave Stage2SmallEnemyWaves[14] = {
     {1, 80, 80, 300, 400, Fires::Aimed},
 };
 
-const CapsuleWindow Stage2CapsuleWindows[4] = {{300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
+const CapsuleWindow Stage2CapsuleWindows[] = {{300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
 // The window closes only with the stage's forced end.
 const MidEnemyWave Stage2MidEnemyWave = {550, 11100, 0, 1, 1};
 
-void RunStage2CapsuleWindows() {
-  RunCapsuleWindows(Stage2CapsuleWindows, static_cast<int>(std::size(Stage2CapsuleWindows)));
-}
+}  // namespace
 
-void RunStage2MidEnemyWaves() { RunMidEnemyWave(Stage2MidEnemyWave); }
-
-void MoveAndDrawStage2SmallEnemies() {
-  MoveAndDrawSmallEnemies(LaterStageSmallEnemyFlights, static_cast<int>(std::size(LaterStageSmallEnemyFlights)));
-}
-
-void MoveAndDrawStage2MidEnemies() { MoveAndDrawMidEnemies(Stage2MidEnemyWave); }
-
-void RunStage2SmallEnemyWaves() {
-  RunSmallEnemyWaves(Stage2SmallEnemyWaves, static_cast<int>(std::size(Stage2SmallEnemyWaves)));
-}
-
-void DrawAndMoveStage2EnemyCoins() {
-  DrawAndMoveEnemyCoins(LaterStageSmallEnemyFlights, static_cast<int>(std::size(LaterStageSmallEnemyFlights)));
-}
-
-REGISTER_CALLABLES(Stage2Waves, CALLABLE(RunStage2CapsuleWindows), CALLABLE(RunStage2MidEnemyWaves),
-                   CALLABLE(MoveAndDrawStage2SmallEnemies), CALLABLE(MoveAndDrawStage2MidEnemies),
-                   CALLABLE(RunStage2SmallEnemyWaves), CALLABLE(DrawAndMoveStage2EnemyCoins))
+// The functions the stage frame calls over these tables (wave_programme.h).
+STAGE_WAVES_WITH_MID_ENEMIES(Stage2, Stage2SmallEnemyWaves, LaterStageSmallEnemyFlights, Stage2CapsuleWindows,
+                             Stage2MidEnemyWave)

@@ -9,13 +9,4 @@
 //   MoveAndDrawStage2SmallEnemies; MoveAndDrawStage2MidEnemies;
 //   RunStage2SmallEnemyWaves; DrawAndMoveStage2EnemyCoins, DrawStage2Coins,
 //   MoveStage2Coins.
-extern const SmallEnemyWave Stage2SmallEnemyWaves[14];
-extern const CapsuleWindow Stage2CapsuleWindows[4];
-extern const MidEnemyWave Stage2MidEnemyWave;
-
-void RunStage2CapsuleWindows();
-void RunStage2MidEnemyWaves();
-void MoveAndDrawStage2SmallEnemies();
-void MoveAndDrawStage2MidEnemies();
-void RunStage2SmallEnemyWaves();
-void DrawAndMoveStage2EnemyCoins();
+STAGE_WAVE_DECLARATIONS_WITH_MID_ENEMIES(Stage2)

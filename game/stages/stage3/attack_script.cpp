@@ -1,8 +1,5 @@
 #include "game/stages/attack_script.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
 #include "projectiles/families/aimed_fans/aimed_fans.h"
 #include "projectiles/families/aimed_lines/aimed_lines.h"
 #include "projectiles/families/curving_chains/curving_chains.h"
@@ -51,9 +48,4 @@ const AttackWindow Boss3AttackWindows[36] = {
     {4720, 4900, {SpawnAimedFan3N, SpawnAimedFan3O}},
 };
 
-void RunBoss3AttackScript() {
-  RunAttackScript(Boss3AttackCounter, Boss3AttackWindows, static_cast<int>(std::size(Boss3AttackWindows)),
-                  Boss3AttackWrap);
-}
-
-REGISTER_CALLABLES(Boss3Attack, CALLABLE(RunBoss3AttackScript))
+ATTACK_SCRIPT(Boss3, Boss3AttackCounter, Boss3AttackWindows, Boss3AttackWrap)

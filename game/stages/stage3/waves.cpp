@@ -1,12 +1,10 @@
 #include "game/stages/stage3/waves.h"
 
-#include <iterator>
-
-#include "engine/state/callable.h"
+namespace {
 
 // Slots 5 to 10 have a second, later row: once the first window has closed,
 // the same slot comes back with it.
-const SmallEnemyWave Stage3SmallEnemyWaves[20] = {
+const SmallEnemyWave Stage3SmallEnemyWaves[] = {
     {5, 80, 80, 80, 150, Fires::Aimed},
     {6, 80, 80, 90, 160, Fires::Aimed},
     {7, 80, 80, 100, 180, Fires::AimedAndLine},
@@ -29,31 +27,13 @@ const SmallEnemyWave Stage3SmallEnemyWaves[20] = {
     {10, 80, 80, 400, 650, Fires::AimedAndLine},
 };
 
-const CapsuleWindow Stage3CapsuleWindows[5] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
+const CapsuleWindow Stage3CapsuleWindows[] = {{100, 150}, {300, 350}, {500, 550}, {800, 850}, {1000, 1050}};
 
 // The window closes only with the stage's forced end.
 const MidEnemyWave Stage3MidEnemyWave = {750, 11100, 2, 3, 2};
 
-void RunStage3CapsuleWindows() {
-  RunCapsuleWindows(Stage3CapsuleWindows, static_cast<int>(std::size(Stage3CapsuleWindows)));
-}
+}  // namespace
 
-void RunStage3MidEnemyWaves() { RunMidEnemyWave(Stage3MidEnemyWave); }
-
-void MoveAndDrawStage3SmallEnemies() {
-  MoveAndDrawSmallEnemies(LaterStageSmallEnemyFlights, static_cast<int>(std::size(LaterStageSmallEnemyFlights)));
-}
-
-void MoveAndDrawStage3MidEnemies() { MoveAndDrawMidEnemies(Stage3MidEnemyWave); }
-
-void RunStage3SmallEnemyWaves() {
-  RunSmallEnemyWaves(Stage3SmallEnemyWaves, static_cast<int>(std::size(Stage3SmallEnemyWaves)));
-}
-
-void DrawAndMoveStage3EnemyCoins() {
-  DrawAndMoveEnemyCoins(LaterStageSmallEnemyFlights, static_cast<int>(std::size(LaterStageSmallEnemyFlights)));
-}
-
-REGISTER_CALLABLES(Stage3Waves, CALLABLE(RunStage3CapsuleWindows), CALLABLE(RunStage3MidEnemyWaves),
-                   CALLABLE(MoveAndDrawStage3SmallEnemies), CALLABLE(MoveAndDrawStage3MidEnemies),
-                   CALLABLE(RunStage3SmallEnemyWaves), CALLABLE(DrawAndMoveStage3EnemyCoins))
+// The functions the stage frame calls over these tables (wave_programme.h).
+STAGE_WAVES_WITH_MID_ENEMIES(Stage3, Stage3SmallEnemyWaves, LaterStageSmallEnemyFlights, Stage3CapsuleWindows,
+                             Stage3MidEnemyWave)

@@ -9,13 +9,4 @@
 //   MoveAndDrawStage3SmallEnemies; MoveAndDrawStage3MidEnemies;
 //   RunStage3SmallEnemyWaves; DrawAndMoveStage3EnemyCoins, DrawStage3Coins,
 //   MoveStage3Coins.
-extern const SmallEnemyWave Stage3SmallEnemyWaves[20];
-extern const CapsuleWindow Stage3CapsuleWindows[5];
-extern const MidEnemyWave Stage3MidEnemyWave;
-
-void RunStage3CapsuleWindows();
-void RunStage3MidEnemyWaves();
-void MoveAndDrawStage3SmallEnemies();
-void MoveAndDrawStage3MidEnemies();
-void RunStage3SmallEnemyWaves();
-void DrawAndMoveStage3EnemyCoins();
+STAGE_WAVE_DECLARATIONS_WITH_MID_ENEMIES(Stage3)

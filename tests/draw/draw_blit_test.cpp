@@ -103,6 +103,46 @@ TEST_P(BlitTest, ClipsInTheFourStepsAndDrawsNothingWhenTheSourceLeavesItsObject)
   }
 }
 
+// A blit that the clipping drops whole stops before it looks at a surface: it
+// does not even restore lost ones, which every blit that gets as far as the
+// copy does, drawing or not. ClippedAway names exactly the blits that stop,
+// so a drawer that leaves them out changes nothing. Every edge of the clip,
+// one pixel either side, for rectangles of less than nothing, empty, one
+// pixel, wider, and wider than the clip (past the object: the copy draws
+// nothing, but it restores), and a clip turned inside out.
+TEST_P(BlitTest, ClippedAwayNamesExactlyTheBlitsThatStopBeforeTheSurfaces) {
+  const int sides[] = {-1, 0, 1, 16, 100};
+  for (const Rect& clip : {Clip, Rect{60, 50, 40, 30}}) {
+    oxDraw::SetClipRect(clip.left, clip.top, clip.right, clip.bottom);
+    int away = 0, copied = 0;
+    for (int w : sides) {
+      for (int h : sides) {
+        for (int x : {clip.left - w - 1, clip.left - w, clip.left - w + 1, clip.left, clip.right - 1, clip.right,
+                      clip.right + 1}) {
+          for (int y : {clip.top - h - 1, clip.top - h, clip.top - h + 1, clip.top, clip.bottom - 1, clip.bottom,
+                        clip.bottom + 1}) {
+            for (bool keyed : {true, false}) {
+              SCOPED_TRACE(::testing::Message() << "at (" << x << ", " << y << "), " << w << " x " << h);
+              oxDraw::OnSurfacesLost();
+              if (keyed) {
+                oxDraw::Blt(x, y, object_, 2, 1, 2 + w, 1 + h);
+              } else {
+                oxDraw::BltOpaque(x, y, object_, 2, 1, 2 + w, 1 + h);
+              }
+              const bool restored = BackSurface->lost == 0;
+              ASSERT_EQ(oxDraw::ClippedAway(x, y, 2, 1, 2 + w, 1 + h), !restored);
+              ++(restored ? copied : away);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(away, 0);
+    EXPECT_EQ(copied > 0, clip.left == Clip.left);
+  }
+  oxDraw::RestoreSurfaces();
+}
+
 // A clip rectangle reaching past the back buffer does not make a blit draw
 // outside it: the copy is dropped whole.
 TEST_P(BlitTest, ADestinationOutsideTheBackBufferDrawsNothing) {

@@ -38,7 +38,7 @@ void MoveFragment(FragmentRecord& fragment, float bossY, int floorSpread) {
 }
 
 void DrawFragment(const FragmentRecord& fragment) {
-  oxDraw::Blt(ScreenPixel(fragment.x), ScreenPixel(fragment.y), ImgHahen2, 0, 0, 14, 14);
+  oxDraw::BltUnlessClippedAway(ScreenPixel(fragment.x), ScreenPixel(fragment.y), ImgHahen2, 0, 0, 14, 14);
 }
 
 void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const BossRecord& boss,

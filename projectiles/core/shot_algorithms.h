@@ -150,10 +150,12 @@ inline int ScreenPixel(float v) {
 }
 
 // One blit of the record's sprite: the position is truncated first and the
-// kind's offset added after.
+// kind's offset added after. Most records of a pool are parked or far off the
+// play field, and their blits, dropped whole by the clipping, are left out.
 inline void DrawShot(float x, float y, int offsetX, int offsetY, int sprite, int left, int top, int right,
                      int bottom) {
-  oxDraw::Blt(ScreenPixel(x) + offsetX, ScreenPixel(y) + offsetY, sprite, left, top, right, bottom);
+  oxDraw::BltUnlessClippedAway(ScreenPixel(x) + offsetX, ScreenPixel(y) + offsetY, sprite, left, top, right,
+                               bottom);
 }
 
 // Cell `frame` of a horizontal strip of cellWidth x cellHeight cells. A cell

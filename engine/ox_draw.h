@@ -142,13 +142,20 @@ void BltOpaque(int x, int y, int object, int left, int top, int right, int botto
 // nothing, restores no lost surface and shows no box; leaving the call out
 // changes nothing but the blit trace. A blit that only touches an edge of
 // the clip (nothing left of it, but not less) is not dropped here: the copy
-// then meets a lost surface as any other does.
-inline bool ClippedAway(int x, int y, int left, int top, int right, int bottom) {
+// then meets a lost surface as any other does. The clipping treats columns
+// and rows apart, so each can be asked on its own.
+inline bool ColumnsClippedAway(int x, int left, int right) {
   const Rect& clip = ClipRect;
   const std::int64_t width = std::int64_t{right} - left;
+  return width < 0 || x > clip.right || x + width < clip.left || clip.right < clip.left;
+}
+inline bool RowsClippedAway(int y, int top, int bottom) {
+  const Rect& clip = ClipRect;
   const std::int64_t height = std::int64_t{bottom} - top;
-  return width < 0 || height < 0 || x > clip.right || y > clip.bottom || x + width < clip.left ||
-         y + height < clip.top || clip.right < clip.left || clip.bottom < clip.top;
+  return height < 0 || y > clip.bottom || y + height < clip.top || clip.bottom < clip.top;
+}
+inline bool ClippedAway(int x, int y, int left, int top, int right, int bottom) {
+  return RowsClippedAway(y, top, bottom) || ColumnsClippedAway(x, left, right);
 }
 
 // Blt for the drawers that walk whole pools every frame, most of whose

@@ -42,8 +42,7 @@ void ScrollLayer(BackgroundStripRecord* layer, int picture, const float* steps, 
   const float x0 = static_cast<float>(layout::X0);
   for (int i = 0; i < BackgroundStripCount; ++i) {
     BackgroundStripRecord& strip = layer[i];
-    oxDraw::BltUnlessClippedAway(ScreenPixel(strip.x), ScreenPixel(strip.y), picture, 0, 0, TileWidth,
-                                 TileHeight);
+    DrawShot(strip.x, strip.y, 0, 0, picture, 0, 0, TileWidth, TileHeight);
     strip.x = x0;
     for (int s = 0; s < stepCount; ++s) strip.y += steps[s];
     if (layer[LastStrip].y > 0.0f) {

@@ -1,6 +1,5 @@
 #include "game/effects/sparks.h"
 
-#include "engine/ox_draw.h"
 #include "engine/random.h"
 #include "engine/state/callable.h"
 #include "game/effects/effect_state.h"
@@ -38,7 +37,7 @@ void MoveFragment(FragmentRecord& fragment, float bossY, int floorSpread) {
 }
 
 void DrawFragment(const FragmentRecord& fragment) {
-  oxDraw::BltUnlessClippedAway(ScreenPixel(fragment.x), ScreenPixel(fragment.y), ImgHahen2, 0, 0, 14, 14);
+  DrawShot(fragment.x, fragment.y, 0, 0, ImgHahen2, 0, 0, 14, 14);
 }
 
 void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const BossRecord& boss,

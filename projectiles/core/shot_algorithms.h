@@ -151,11 +151,15 @@ inline int ScreenPixel(float v) {
 
 // One blit of the record's sprite: the position is truncated first and the
 // kind's offset added after. Most records of a pool are parked or far off the
-// play field, and their blits, dropped whole by the clipping, are left out.
+// play field, and their blits, dropped whole by the clipping, are left out;
+// the row is asked first, as nearly all of them lie above or below the field.
 inline void DrawShot(float x, float y, int offsetX, int offsetY, int sprite, int left, int top, int right,
                      int bottom) {
-  oxDraw::BltUnlessClippedAway(ScreenPixel(x) + offsetX, ScreenPixel(y) + offsetY, sprite, left, top, right,
-                               bottom);
+  const int row = ScreenPixel(y) + offsetY;
+  if (oxDraw::RowsClippedAway(row, top, bottom)) return;
+  const int column = ScreenPixel(x) + offsetX;
+  if (oxDraw::ColumnsClippedAway(column, left, right)) return;
+  oxDraw::Blt(column, row, sprite, left, top, right, bottom);
 }
 
 // Cell `frame` of a horizontal strip of cellWidth x cellHeight cells. A cell

@@ -23,6 +23,10 @@ extern SceneFunction SceneTable[SceneTableSize];
 void SetWindowModeFromLayout();
 // The whole program: start-up, the main loop, shutdown. Returns the exit status.
 int WinMain();
+// What the executable runs: the static start-up that comes before WinMain
+// (without it the frame timer has no period and every idle turn runs a frame),
+// WinMain, then the static exit. Returns WinMain's status.
+int RunProgram();
 // Start-up up to the main loop; false when the program is to end at once
 // (a second instance, or no window).
 bool StartUpProgram();

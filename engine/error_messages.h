@@ -1,6 +1,7 @@
 #pragma once
 
-// Every operation name and message the engine's error box can show, verbatim.
+// Every operation name and message the engine's error box can show, as it
+// shows them.
 namespace err {
 
 inline constexpr char OpScreen[] = "oxDraw::Screen";

@@ -164,3 +164,10 @@ int WinMain() {
   }
   return ExitStatus;
 }
+
+int RunProgram() {
+  oxSystem::StaticInit();
+  const int status = WinMain();
+  oxSystem::StaticExit();
+  return status;
+}

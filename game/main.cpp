@@ -4,5 +4,5 @@
 // The command line is ignored.
 int main() {
   RegisterGame();
-  return WinMain();
+  return RunProgram();
 }

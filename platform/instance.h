@@ -7,7 +7,8 @@ namespace plat {
 enum class InstanceLock { Acquired, AlreadyHeld, Failed };
 
 InstanceLock AcquireInstanceLock(const char* name);
-// Asks the instance that holds the lock to raise its window.
+// Asks the instance that holds the lock to raise its window; the real backend
+// says on standard error that a copy is already running.
 void RaiseRunningInstance(const char* name);
 void ReleaseInstanceLock();
 

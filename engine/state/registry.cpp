@@ -69,16 +69,20 @@ void ResetAllToStart() {
 
 // Each entry's hash covers its name and bytes; the entries' hashes are added,
 // so the sum does not depend on the order of the list of areas.
+std::uint64_t Checksum(const Area& area) {
+  std::uint64_t sum = 0;
+  for (int i = 0; i < area.entryCount; ++i) {
+    const Entry& entry = area.entries[i];
+    if (entry.type == ValueType::String) continue;
+    const std::uint64_t hash = Fnv(FnvOffset, entry.name, std::strlen(entry.name));
+    sum += Fnv(hash, entry.address, entry.size);
+  }
+  return sum;
+}
+
 std::uint64_t Checksum() {
   std::uint64_t sum = 0;
-  for (const Area* area = firstArea; area != nullptr; area = area->next) {
-    for (int i = 0; i < area->entryCount; ++i) {
-      const Entry& entry = area->entries[i];
-      if (entry.type == ValueType::String) continue;
-      std::uint64_t hash = Fnv(FnvOffset, entry.name, std::strlen(entry.name));
-      sum += Fnv(hash, entry.address, entry.size);
-    }
-  }
+  for (const Area* area = firstArea; area != nullptr; area = area->next) sum += Checksum(*area);
   return sum;
 }
 

@@ -79,6 +79,8 @@ void ResetAllToStart();
 // paths of the machine the program runs on). It does not depend on the order
 // in which the lists were registered.
 std::uint64_t Checksum();
+// The same over one area's values; the areas' checksums add up to the whole.
+std::uint64_t Checksum(const Area& area);
 
 // The value type of a C++ type; records name their type through RecordTypeOf.
 template <typename T>

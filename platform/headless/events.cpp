@@ -104,6 +104,7 @@ void WaitEvent() { headless::internal::AddLog(headless::LogKind::EventWait); }
 void WaitEventTimeout(int timeoutMs) {
   ++timedWaits;
   lastTimedWaitMs = timeoutMs;
+  if (headless::CurrentConfig().waitAdvancesClock && count == 0 && timeoutMs > 0) headless::AdvanceMs(timeoutMs);
 }
 
 void PostEvent(const Event& event) { headless::internal::QueueEvent(event); }

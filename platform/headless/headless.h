@@ -24,6 +24,10 @@ struct Config {
   std::uint32_t startMs = 100000;        // the millisecond clock at reset; may sit just below 2^32
   int timerMinPeriodMs = 1;              // -1: the timer's capabilities cannot be asked
   bool sleepAdvancesClock = true;
+  // true: a bounded wait for an event with none queued moves the clock by its
+  // whole timeout, as a real wait that nothing ends takes that long, so the
+  // program can run on its own (WinMain) without a test moving the clock.
+  bool waitAdvancesClock = false;
   bool soundDevice = true;
   std::string programDir;                // "" = the folder of the running executable
   std::uint32_t musicLengthMs = 60000;   // how long every piece plays before it ends by itself
@@ -51,8 +55,9 @@ void PushKeyDown(int virtualKey, bool repeat = false);
 void PushKeyUp(int virtualKey);
 std::size_t PendingEventCount();
 // The program's bounded waits for an event (plat::WaitEventTimeout) since
-// Reset, and the timeout of the last one. They never block here and are not
-// logged, being made on idle turns.
+// Reset, and the timeout of the last one. They never block here (they move
+// the clock with Config::waitAdvancesClock) and are not logged, being made on
+// idle turns.
 int TimedWaitCount();
 int LastTimedWaitMs();
 

@@ -172,7 +172,8 @@ bool TranslateWindowEvent(const SDL_WindowEvent& window, plat::Event* out) {
 bool Translate(const SDL_Event& event, plat::Event* out) {
   switch (event.type) {
     case SDL_QUIT:
-      // A signal asking the program to end is handled as a close request.
+      // Queued by the error box when a termination signal closed it: a close
+      // request, as the signal itself is.
       *out = {plat::EventType::Close, 0, 0};
       return true;
     case SDL_WINDOWEVENT:
@@ -213,10 +214,11 @@ bool Translate(const SDL_Event& event, plat::Event* out) {
 }
 
 // Waits in slices so that a ping from another copy is answered while the game
-// sleeps; an event ends the wait at once.
+// sleeps; an event ends the wait at once, and a termination signal at the end
+// of its slice.
 bool WaitSlice(int timeoutMs) {
   sdlb::AnswerInstancePings();
-  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1;
+  return SDL_WaitEventTimeout(nullptr, timeoutMs) == 1 || sdlb::TerminationRequested();
 }
 
 constexpr int PingSliceMs = 100;
@@ -227,6 +229,10 @@ namespace plat {
 
 bool PollEvent(Event* out) {
   if (out == nullptr || SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+  if (sdlb::TakeTerminationRequest()) {
+    *out = {EventType::Close, 0, 0};
+    return true;
+  }
   PumpNowAndThen();
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {

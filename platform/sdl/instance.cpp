@@ -85,15 +85,22 @@ InstanceLock AcquireInstanceLock(const char* name) {
 
 void RaiseRunningInstance(const char* name) {
   // Never blocks: a holder too busy to take the call is simply not raised.
+  // The line on stderr is all a second copy shows, and its user may be
+  // looking at another display than the one the first copy's window is on.
+  bool pinged = false;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (fd < 0) return;
-  sockaddr_un address;
-  const socklen_t length = AddressFor(name, &address);
-  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
-    const char ping = 'R';
-    (void)!::send(fd, &ping, 1, MSG_NOSIGNAL);
+  if (fd >= 0) {
+    sockaddr_un address;
+    const socklen_t length = AddressFor(name, &address);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+      const char ping = 'R';
+      pinged = ::send(fd, &ping, 1, MSG_NOSIGNAL) == 1;
+    }
+    ::close(fd);
   }
-  ::close(fd);
+  std::fputs(pinged ? "quoltvirn is already running; its window was brought forward\n"
+                    : "quoltvirn is already running; its window could not be reached\n",
+             stderr);
 }
 
 void ReleaseInstanceLock() {

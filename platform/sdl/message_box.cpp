@@ -109,13 +109,14 @@ void Paint(SDL_Window* box, const sdlb::MessageBoxFace& face, bool pressed) {
 
 // Until the button is clicked, Enter, Space or Escape is pressed or the box is
 // closed. True when the program was asked to end meanwhile (a termination
-// signal comes as SDL_QUIT).
+// signal, or a quit SDL queued).
 bool RunBox(SDL_Window* box, const sdlb::MessageBoxFace& face) {
   const Uint32 id = SDL_GetWindowID(box);
   bool armed = false;    // the button went down on the button
   bool pressed = false;  // and the pointer is still on it
   bool repaint = true;
   for (;;) {
+    if (sdlb::TakeTerminationRequest()) return true;
     if (repaint) Paint(box, face, pressed);
     repaint = false;
     SDL_Event event;
@@ -216,6 +217,7 @@ void ShowMessageBox(const char* caption, const char* text) {
   std::fflush(stderr);
   if (BoxesSuppressed() || endRequested || !sdlb::StartEvents()) return;
   if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  sdlb::WatchDisplayConnection();
   if (!sdlb::VideoReachesAScreen()) return;
   if (!ShowOwnBox(caption, text)) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, caption, text, sdlb::MainWindow());

@@ -62,6 +62,19 @@ bool MakeMessageBoxFace(const char* text, int widest, MessageBoxFace* face);
 void PaintMessageBoxFace(const MessageBoxFace& face, SDL_Surface* target, bool buttonPressed);
 void FreeMessageBoxFace(MessageBoxFace* face);
 
+// Termination signals (SIGTERM, SIGINT) are the game's own, taken before SDL
+// would take them: each is a close request, which the event loop and the
+// error box take with TakeTerminationRequest, and a program still running
+// 2 s after the first one is ended at once, with one line on stderr and the
+// status 128 + the signal. Called before SDL's event queue starts.
+void TakeOverTerminationSignals();
+bool TerminationRequested();
+bool TakeTerminationRequest();
+// Once video is up on X11: should the connection to the X server fail, the
+// program ends at once with status 1 and one line on stderr, and never talks
+// to that server again.
+void WatchDisplayConnection();
+
 // Has SDL shut down when the program exits; called by whatever starts a part
 // of SDL first. SDL's clocks restart after SDL_Quit, so nothing earlier may
 // call it.

@@ -27,6 +27,7 @@ namespace sdlb {
 SDL_Window* MainWindow() { return mainWindow; }
 
 bool StartEvents() {
+  TakeOverTerminationSignals();
   if (SDL_WasInit(SDL_INIT_EVENTS) != 0) return true;
   ShutDownSdlAtExit();
   // The close box only asks the window to close; the game decides, as it does
@@ -59,6 +60,7 @@ namespace plat {
 bool CreateMainWindow(const WindowDesc& desc) {
   if (mainWindow != nullptr) return false;
   if (!sdlb::StartEvents() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  sdlb::WatchDisplayConnection();
   Uint32 flags = SDL_WINDOW_HIDDEN;
   int width = desc.clientWidth;
   int height = desc.clientHeight;

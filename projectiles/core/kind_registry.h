@@ -10,7 +10,7 @@
 // the tools sweep it; the stage frames and the pool reset never look at it.
 namespace kinds {
 
-// An arm routine takes one or two ints, as its family's design gives them.
+// An arm routine takes one int or two, as its family's arm functions do.
 struct ArmRoutine {
   void (*withOne)(int) = nullptr;
   void (*withTwo)(int, int) = nullptr;

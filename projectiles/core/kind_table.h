@@ -7,7 +7,7 @@
 #include "projectiles/core/kind_registry.h"
 
 // A family's kind table (families/<family>/<family>_kinds.inc) is one row per
-// kind, in the order of the family's member table:
+// kind, stage by stage in letter order:
 //
 //   AIMED_FAN(AimedFan3Q, FanShotRecord, 35, NO_CLOCK, SPAWN_ARM_MOVE_DRAW, 3, ...)
 //

@@ -4,10 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "layouts/layout.h"
 #include "tests/assets/asset_files.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/assets/asset_table.h"
 
 namespace {
@@ -18,9 +17,8 @@ TEST(GeneratedData, IsTheSameOnEveryRun) {
   if (layout::FullScreen) GTEST_SKIP() << "the data is the same for every layout; checked once";
   std::string generator = std::string(QUOLTVIRN_BINARY_DIR) + "/tools/assets/quoltvirn_assetgen";
   ASSERT_TRUE(std::filesystem::exists(generator));
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("quoltvirn_assets_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(folder);
+  const ScratchFolder scratch;
+  const std::filesystem::path& folder = scratch.path();
   std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + generator + "' --data '" + folder.string() + "' '" +
                         (folder / "stamp").string() + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
@@ -30,7 +28,6 @@ TEST(GeneratedData, IsTheSameOnEveryRun) {
   for (const std::string& name : names) {
     EXPECT_TRUE(ReadBytes((folder / name).string()) == ReadBytes(GeneratedDataPath(name))) << name;
   }
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

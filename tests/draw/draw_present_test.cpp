@@ -89,6 +89,15 @@ TEST_F(LostSurfaceTest, TheFirstBlitRestoresEverySurfaceAndReloadsTheImages) {
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 
+// Each reload sets the load colour key to its image's own key, and nothing
+// puts the earlier one back: the key is left at the last reloaded image's.
+TEST_F(LostSurfaceTest, TheReloadLeavesTheLoadColorKeyAtTheLastImagesKey) {
+  oxDraw::SetLoadColorKey(Rgb(255, 0, 255));
+  oxDraw::Blt(0, 0, image_, 0, 0, 4, 4);
+  EXPECT_EQ(LoadColorKey, 0);
+  oxDraw::SetLoadColorKey(0);
+}
+
 TEST_F(LostSurfaceTest, AFileThatVanishedMeanwhileShowsTheBoxAndItsObjectDrawsNothing) {
   headless::HideFile("IMAGE/RED.BMP");
   oxDraw::BltOpaque(0, 0, blank_, 0, 0, 4, 4);

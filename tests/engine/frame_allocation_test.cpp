@@ -80,10 +80,10 @@ std::uint64_t PlaySceneCountingAllocations(int scene, bool fire, const headless:
 }
 
 // Every scene the game has, played firing and played idle. A first, uncounted
-// play grows what the backend keeps from frame to frame to its largest; after
-// it no frame allocates. Frames of a tenth of a second carry a stage through
-// its waves and its boss to the forced end in a few thousand frames. A scene not yet in the game is not
-// reached.
+// play grows what the backend keeps from frame to frame (the log's strings)
+// to its largest; after it no frame allocates. Frames of a tenth of a second
+// carry a stage through its waves and its boss to the forced end in a few
+// thousand frames. Scene numbers 0 and 5 have no scene and are skipped.
 TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
   constexpr int MostFrames = 8000;
   headless::Config config;
@@ -100,7 +100,7 @@ TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
     }
     ++scenesReached;
   }
-  EXPECT_GE(scenesReached, 1);
+  EXPECT_EQ(scenesReached, 5);
 }
 
 // What the stages and the ending draw of the backgrounds, the panel, the

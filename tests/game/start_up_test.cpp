@@ -20,6 +20,7 @@
 #include "platform/headless/headless.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/harness/program_harness.h"
 
 namespace {
@@ -135,7 +136,8 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
 TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
   namespace fs = std::filesystem;
   const fs::path data = plat::ProgramDir();
-  const fs::path dir = fs::temp_directory_path() / ("quoltvirn_special_" + std::to_string(::getpid()));
+  const ScratchFolder scratch;
+  const fs::path dir = scratch.path() / "game";
   for (const char* kind : {"fifo", "folder", "device"}) {
     SCOPED_TRACE(kind);
     fs::remove_all(dir);
@@ -161,7 +163,6 @@ TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
     EXPECT_EQ(ImgContinu1, 241);
     EXPECT_EQ(harness::RunFrames(3), 3);
   }
-  fs::remove_all(dir);
 }
 
 // Without a screen the program loads nothing and ends with a failure status

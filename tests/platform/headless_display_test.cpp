@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -12,6 +11,7 @@
 #include "platform/display.h"
 #include "platform/headless/headless.h"
 #include "platform/window.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -161,7 +161,8 @@ TEST_F(HeadlessDisplayTest, TheDesktopDepthComesFromTheConfiguration) {
 }
 
 TEST_F(HeadlessDisplayTest, ThePpmDumpHasEightBitChannelsInBothFormats) {
-  const auto path = std::filesystem::temp_directory_path() / ("quoltvirn_frame_" + std::to_string(::getpid()) + ".ppm");
+  const ScratchFolder scratch;
+  const auto path = scratch.path() / "frame.ppm";
   const std::string header = "P6\n2 1\n255\n";
   struct Case {
     plat::PixelFormat format;
@@ -187,7 +188,6 @@ TEST_F(HeadlessDisplayTest, ThePpmDumpHasEightBitChannelsInBothFormats) {
     const std::vector<std::uint8_t> body(contents.begin() + static_cast<std::ptrdiff_t>(header.size()), contents.end());
     EXPECT_EQ(body, expected[i]) << i;
   }
-  std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -9,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -18,10 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 class HeadlessFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("quoltvirn_headless_" + std::to_string(::getpid()) + "_" + test->name());
-    std::filesystem::remove_all(dir_);
+    dir_ = scratch_.path();
     std::filesystem::create_directories(dir_ / "IMAGE" / "Back");
     WriteDisk("IMAGE/Back/Sky.bmp", {1, 2, 3, 4, 5, 6});
     headless::Config config;
@@ -29,10 +26,7 @@ class HeadlessFilesTest : public ::testing::Test {
     headless::Reset(config);
   }
 
-  void TearDown() override {
-    headless::Reset();
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { headless::Reset(); }
 
   void WriteDisk(const std::string& relative, const Bytes& bytes) {
     std::ofstream out(dir_ / relative, std::ios::binary);
@@ -50,6 +44,7 @@ class HeadlessFilesTest : public ::testing::Test {
     return plat::ReadWholeFile(path, &bytes);
   }
 
+  const ScratchFolder scratch_;
   std::filesystem::path dir_;
 };
 

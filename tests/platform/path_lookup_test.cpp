@@ -1,12 +1,12 @@
 #include "platform/common/path_lookup.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -17,23 +17,20 @@ namespace fs = std::filesystem;
 class PathLookupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "path_lookup_XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    root_ = pattern + "/";
+    root_ = scratch_.path().string() + "/";
     Touch("Data/IMAGE/Title.bmp");
     Touch("Data/IMAGE/Stage1/Back.BMP");
     Touch("Data/Sound/shot.wav");
     Touch("Data/Mix.txt");
     Touch("Data/mix.txt");
   }
-  void TearDown() override { fs::remove_all(root_); }
-
   void Touch(const std::string& relative) {
     const fs::path file = root_ + relative;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << relative;
   }
 
+  const ScratchFolder scratch_;
   std::string root_;
 };
 

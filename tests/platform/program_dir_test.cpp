@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -16,8 +18,7 @@ namespace fs = std::filesystem;
 class ProgramDirTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = (fs::temp_directory_path() / ("quoltvirn_progdir_" + std::to_string(::getpid()))).string() + "/";
-    fs::remove_all(root_);
+    root_ = scratch_.path().string() + "/";
     fs::create_directories(root_ + "lib/game");
     fs::create_directories(root_ + "bin");
     fs::create_directories(root_ + "empty");
@@ -26,8 +27,7 @@ class ProgramDirTest : public ::testing::Test {
     fs::create_symlink("../lib/game/prog", root_ + "bin/prog");
   }
 
-  void TearDown() override { fs::remove_all(root_); }
-
+  const ScratchFolder scratch_;
   std::string root_;
 };
 

@@ -9,13 +9,14 @@
 #include <fstream>
 #include <string>
 
+#include "tests/support/scratch_folder.h"
+
 namespace {
 
 class RegularFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("quoltvirn_regular_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
+    dir_ = scratch_.path();
     std::filesystem::create_directories(dir_ / "folder");
     std::ofstream(dir_ / "plain") << "four";
     std::filesystem::create_symlink(dir_ / "plain", dir_ / "link");
@@ -23,10 +24,9 @@ class RegularFileTest : public ::testing::Test {
     std::filesystem::create_symlink("/dev/null", dir_ / "device");
   }
 
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
   std::string Path(const char* name) const { return (dir_ / name).string(); }
 
+  const ScratchFolder scratch_;
   std::filesystem::path dir_;
 };
 

@@ -45,7 +45,7 @@ struct ArmCase {
 };
 
 const ArmCase ArmCases[] = {
-    // The worked example: the left fan of a stage-2 pair of width 7.
+    // The left fan of a stage-2 pair of width 7.
     {"AimedFan2F", &Boss2, 20.5f, 15.0f, 150.0f, 280.0f, 130.5f, 145.0f, 10.0f, 7, 220.0f},
     {"AimedFan2G", &Boss2, -99.5f, 15.0f, 150.0f, 280.0f, 250.5f, 145.0f, 10.0f, 7, 220.0f},
     {"AimedFan1A", &Boss1, 30.0f, 0.0f, 40.0f, 300.0f, 240.0f, 130.0f, 20.0f, 7, 200.0f},

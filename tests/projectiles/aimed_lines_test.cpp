@@ -48,7 +48,7 @@ const std::vector<float> SlowFive{170, 200, 230, 250, 270};
 const std::vector<float> FastEight{260, 280, 300, 320, 340, 360, 380, 400};
 
 const SpawnCase SpawnCases[] = {
-    // The worked example: ((Boss1 x + 205) - 120, Boss1 y + 100), aimed 18 degrees clockwise of the ship + 15.
+    // From ((Boss1 x + 205) - 120, Boss1 y + 100), aimed 18 degrees clockwise of the ship + 15.
     {"AimedLine1C", &Boss1, 50.5f, 20.25f, 150.0f, 280.0f, 135.5f, 120.25f, 15.0f, 18.0, FastFive, 0},
     {"AimedLine1A", &Boss1, 40.0f, -10.0f, 20.0f, 300.0f, 130.0f, 90.0f, 20.0f, 0.0, FastFive, 0},
     {"AimedLine1E", &Boss1, 40.0f, 0.0f, 100.0f, 350.0f, 125.0f, 100.0f, 9.0f, -18.0, FastFive, 0},

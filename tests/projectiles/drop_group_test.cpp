@@ -148,7 +148,7 @@ TEST_F(DropGroupTest, AVolleyArmsTheIdleRecordsAtTheBossAsItStandsNow) {
   }
 }
 
-// The Part's figures: at FrameDelta 0.1 a pair armed at x = 100 stands at 97
+// At FrameDelta 0.1 a pair armed at x = 100 stands at 97
 // and 103 after one call, a triple at 96.1, 100 and 103.9; a quadruple's
 // inner pair moves 28 px/s and its outer pair 80.
 TEST_F(DropGroupTest, TheOuterMembersSpreadOnceForEveryRecord) {

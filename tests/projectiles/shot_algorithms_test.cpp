@@ -16,7 +16,7 @@ float Below(float v) { return std::nextafter(v, -std::numeric_limits<float>::inf
 
 class ShotAlgorithmsTest : public ShotTest {};
 
-TEST_F(ShotAlgorithmsTest, HeadingOnTheWorkedCases) {
+TEST_F(ShotAlgorithmsTest, HeadingOnTheAxesTheDiagonalsAndTheSourceItself) {
   struct Case {
     const char* name;
     float targetX, targetY, offset;

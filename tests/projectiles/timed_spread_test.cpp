@@ -21,9 +21,9 @@ class TimedSpreadTest : public FallingShotTest {
   }
 };
 
-// Worked example: TimedSpread1A, group 0 on the 25th call, an arc of seven
-// under Boss1 that opens into a fan as it falls.
-TEST_F(TimedSpreadTest, TheArcOfSevenOfTheWorkedExample) {
+// TimedSpread1A's group 0 fires on the 25th call: an arc of seven under Boss1
+// that opens into a fan as it falls.
+TEST_F(TimedSpreadTest, TimedSpread1AFiresAnArcOfSevenThatOpensAsItFalls) {
   const float bx = Boss1.x, by = Boss1.y;
   for (int call = 1; call < 25; ++call) SpawnTimedSpread1A();
   EXPECT_TRUE(ActiveRecords(KindNamed("TimedSpread1A")).empty());

@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/state/registry.h"
 #include "layouts/layout.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/replay_driver/inspector.h"
 #include "tools/replay_driver/replay_run.h"
 #include "tools/replay_driver/replay_script.h"
@@ -59,6 +61,22 @@ std::string Field(const std::string& line, const std::string& key) {
   if (at == std::string::npos) return "";
   const std::size_t start = at + key.size() + 3;
   return line.substr(start, line.find_first_of(",}", start) - start);
+}
+
+// The checksums under a dump's "areas", by area.
+std::map<std::string, std::uint64_t> Areas(const std::string& line) {
+  std::map<std::string, std::uint64_t> areas;
+  std::size_t at = line.find("\"areas\":{");
+  if (at == std::string::npos) return areas;
+  at += 9;
+  while (line[at] == '"') {
+    const std::size_t nameEnd = line.find('"', at + 1);
+    const std::string name = line.substr(at + 1, nameEnd - at - 1);
+    areas[name] = std::strtoull(line.substr(nameEnd + 3, 16).c_str(), nullptr, 16);
+    at = nameEnd + 3 + 16 + 1;
+    if (line[at] == ',') ++at;
+  }
+  return areas;
 }
 
 TEST(InspectorTest, PrintsEachKindOfName) {
@@ -222,10 +240,32 @@ TEST(InspectorTest, OneFieldOfOnePoolRecordChangesTheStateChecksum) {
   EXPECT_EQ(Field(RunScript("2 dump\n", 2).output, "state"), Field(before, "state")) << "the same run, the same sum";
 }
 
+// Each state area's checksum stands beside the whole's and they add up to it,
+// so a change shows in the one area whose list declares the value.
+TEST(InspectorTest, ADumpNamesTheAreaOfAChangedValue) {
+  const std::string plain = Lines(RunScript("2 dump\n", 2).output)[0];
+  const std::string changed = Lines(RunScript("2 set PlayerShotPoolB[4].SideStep 7\n2 dump\n", 2).output)[0];
+  const std::map<std::string, std::uint64_t> before = Areas(plain);
+  const std::map<std::string, std::uint64_t> after = Areas(changed);
+  int areas = 0;
+  for (const registry::Area* area = registry::FirstArea(); area != nullptr; area = area->next) {
+    ++areas;
+    EXPECT_EQ(before.count(area->name), 1u) << area->name;
+  }
+  EXPECT_EQ(before.size(), static_cast<std::size_t>(areas));
+  std::uint64_t sum = 0;
+  for (const auto& [name, checksum] : before) sum += checksum;
+  EXPECT_EQ(sum, std::strtoull(Field(plain, "state").substr(1, 16).c_str(), nullptr, 16));
+  std::vector<std::string> differ;
+  for (const auto& [name, checksum] : after) {
+    if (before.at(name) != checksum) differ.push_back(name);
+  }
+  EXPECT_EQ(differ, std::vector<std::string>{"Weapons"});
+}
+
 TEST(InspectorTest, PictureWritesTheBackBufferAsAPng) {
-  // One file per layout: the two test programs run side by side.
-  const std::string path = ::testing::TempDir() + "inspector_title_" + layout::Name + ".png";
-  std::remove(path.c_str());
+  const ScratchFolder scratch;
+  const std::string path = (scratch.path() / "title.png").string();
   const ScriptRun run = RunScript("5 picture " + path + "\n", 5);
   ASSERT_EQ(run.status, 0) << run.error;
   std::ifstream file(path, std::ios::binary);

@@ -34,7 +34,7 @@ Canvas IconPicture();
 // Shared by the families.
 constexpr Col kRimDark = Rgb(20, 20, 32);
 
-// The player's ship in its 60 x 70 design, nose up, drawn with its top-left
+// The player's ship in its 60 x 70 drawing, nose up, drawn with its top-left
 // at (x, y) and scaled; bank < 0 leans left, > 0 leans right.
 void DrawPlayerShip(Canvas& canvas, float x, float y, float scale, float bank = 0);
 // Twin engine flames of the ship (the part below the nozzles), frame 0..2.

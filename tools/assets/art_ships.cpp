@@ -12,7 +12,7 @@ constexpr Col kStripeRed = Rgb(222, 52, 46);
 constexpr Col kPodGrey = Rgb(146, 156, 176);
 constexpr Col kNozzle = Rgb(52, 52, 64);
 
-// Maps the 60 x 70 design onto the canvas; each side is squeezed or widened
+// Maps the 60 x 70 drawing onto the canvas; each side is squeezed or widened
 // by the bank so a leaning ship shows one wing foreshortened.
 struct ShipFrame {
   float x, y, scale, bank;

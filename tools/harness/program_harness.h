@@ -12,7 +12,7 @@ namespace harness {
 inline constexpr double FrameMs60 = 1000.0 / 60.0;
 
 // Resets the backend with the given configuration and runs the static start-up,
-// as the executable does before main.
+// as the executable's RunProgram does before WinMain.
 void ResetPlatform(const headless::Config& config = headless::Config());
 
 // WinMain's start-up; false when the program ended at once. With activate the

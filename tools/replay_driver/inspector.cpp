@@ -289,10 +289,37 @@ bool Set(const Target& target, std::string_view text, std::string* error) {
   return true;
 }
 
-void List(std::FILE* out) {
+std::vector<const registry::Area*> AreasByName() {
   std::vector<const registry::Area*> areas;
   for (const registry::Area* area = registry::FirstArea(); area != nullptr; area = area->next) areas.push_back(area);
   std::sort(areas.begin(), areas.end(), [](auto* a, auto* b) { return std::strcmp(a->name, b->name) < 0; });
+  return areas;
+}
+
+void PrintValues(std::FILE* out) {
+  for (const registry::Area* area : AreasByName()) {
+    for (int i = 0; i < area->entryCount; ++i) {
+      const Entry& entry = area->entries[i];
+      if (entry.type == ValueType::String) continue;
+      for (int index = entry.count == 0 ? -1 : 0; index < entry.count; ++index) {
+        const std::string where = std::string(area->name) + " " + entry.name + " " +
+                                  (index < 0 ? std::string("-") : std::to_string(index));
+        const unsigned char* at = ElementAddress(entry, index);
+        if (entry.type != ValueType::Record) {
+          std::fprintf(out, "%s - %s\n", where.c_str(), FormatScalar(entry.type, at).c_str());
+          continue;
+        }
+        for (int f = 0; f < entry.record->fieldCount; ++f) {
+          const Field& field = entry.record->fields[f];
+          std::fprintf(out, "%s %s %s\n", where.c_str(), field.name, FormatScalar(field.type, at + field.offset).c_str());
+        }
+      }
+    }
+  }
+}
+
+void List(std::FILE* out) {
+  const std::vector<const registry::Area*> areas = AreasByName();
   for (const registry::Area* area : areas) {
     for (int i = 0; i < area->entryCount; ++i) {
       const Entry& e = area->entries[i];

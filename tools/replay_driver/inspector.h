@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/state/registry.h"
 
@@ -32,6 +33,16 @@ bool Set(const Target& target, std::string_view text, std::string* error);
 // How many records of a pool are in flight by their active flag; -1 when its
 // records have none.
 int ActiveRecords(const registry::Entry& entry);
+
+// The registered areas sorted by name: an order that does not depend on how
+// the program was linked.
+std::vector<const registry::Area*> AreasByName();
+
+// Every value the state checksum covers, one line each: area, name, index,
+// field and value, '-' where a value has no index or no field
+// ("Weapons PlayerShotPoolB 4 y 7", "Session StageClock - - 0.5"). Areas by
+// name, each in its list's order, so that two runs' lines compare one by one.
+void PrintValues(std::FILE* out);
 
 // Every global, array, pool, record type, callable function and projectile
 // kind, one per line.

@@ -26,7 +26,7 @@ void ApplyInput(const ReplayAction& action) {
 
 // The inspector's verbs; false with a message when a value cannot be set.
 bool ApplyInspection(const ReplayAction& action, int frame, std::FILE* out, std::string* error) {
-  if (action.verb == "print") {
+  if (action.verb == "print" && out != nullptr) {
     std::fprintf(out, "{\"frame\":%d,\"%s\":%s}\n", frame, action.name.c_str(),
                  inspector::Format(action.target).c_str());
   } else if (action.verb == "set") {
@@ -73,7 +73,9 @@ bool WritePicture(const std::string& path, std::string* error) {
 }  // namespace
 
 int RunReplay(const std::vector<ReplayAction>& actions, int frames, double frameMs, std::FILE* out,
-              std::string* error) {
+              std::string* error, ReplayOutput output) {
+  const bool json = output == ReplayOutput::Json;
+  bool valuesPrinted = false;
   // Dumps hash the back buffer themselves; hashing every presented frame as
   // well would cost more than the frames of a whole-game run.
   headless::Config config;
@@ -89,7 +91,7 @@ int RunReplay(const std::vector<ReplayAction>& actions, int frames, double frame
     const std::size_t first = next;
     while (next < actions.size() && actions[next].frame == frame) {
       ApplyInput(actions[next]);
-      if (!ApplyInspection(actions[next], frame, out, error)) return 1;
+      if (!ApplyInspection(actions[next], frame, json ? out : nullptr, error)) return 1;
       ++next;
     }
     harness::DrainEvents();
@@ -97,10 +99,15 @@ int RunReplay(const std::vector<ReplayAction>& actions, int frames, double frame
     for (std::size_t i = first; i < next; ++i) {
       const ReplayAction& action = actions[i];
       if (action.verb == "tap") harness::ReleaseKey(action.a);
-      if (action.verb == "dump") PrintReplayState(out, frame);
-      if (action.verb == "picture" && !WritePicture(action.name, error)) return 1;
+      if (action.verb == "dump" && json) PrintReplayState(out, frame);
+      if (action.verb == "dump" && !json && frame == frames && !valuesPrinted) {
+        inspector::PrintValues(out);
+        valuesPrinted = true;
+      }
+      if (action.verb == "picture" && json && !WritePicture(action.name, error)) return 1;
     }
   }
-  PrintReplayState(out, frames);
+  if (json) PrintReplayState(out, frames);
+  if (!json && !valuesPrinted) inspector::PrintValues(out);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include "game/session/session_state.h"
 #include "layouts/layout.h"
 #include "tools/harness/program_harness.h"
+#include "tools/replay_driver/inspector.h"
 
 void PrintReplayState(std::FILE* out, int frame) {
   std::fprintf(
@@ -19,8 +20,14 @@ void PrintReplayState(std::FILE* out, int frame) {
       "\",\"SceneNumber\":%d,\"SceneChanged\":%d,\"FrameDelta\":%.3f,"
       "\"StageClock\":%.3f,\"Score\":%d,\"HighScore\":%d,\"PlayerStock\":%d,"
       "\"PlayerX\":%.3f,\"PlayerY\":%.3f,\"KeyboardControl\":%d,\"MouseControl\":%d,"
-      "\"NoDeathMode\":%d,\"Paused\":%d,\"LastKey\":%d}\n",
+      "\"NoDeathMode\":%d,\"Paused\":%d,\"LastKey\":%d,\"areas\":{",
       layout::Name, frame, harness::BackBufferHash(), registry::Checksum(), SceneNumber, SceneChanged, FrameDelta,
       StageClock, Score, HighScore, PlayerStock, PlayerX, PlayerY, KeyboardControl, MouseControl,
       NoDeathMode, Paused, LastKey);
+  const char* separator = "";
+  for (const registry::Area* area : inspector::AreasByName()) {
+    std::fprintf(out, "%s\"%s\":\"%016" PRIx64 "\"", separator, area->name, registry::Checksum(*area));
+    separator = ",";
+  }
+  std::fprintf(out, "}}\n");
 }

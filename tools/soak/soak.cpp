@@ -5,8 +5,9 @@
 // window deactivated now and then, lost surfaces, music that ends by itself
 // and frames that come late. Escape is kept for the end, where it must close
 // the program cleanly. Fails (status 1, with the reason on stderr) when the
-// program ends early, when the main loop stops running frames, or when a
-// scene shows the same picture for StuckFrames frames while input flows.
+// program ends early, when the main loop stops running frames, when the game
+// switches to a scene number that has no scene, or when a scene shows the
+// same picture for StuckFrames frames while input flows.
 // Prints one summary line: the frames each scene ran and what was pressed.
 #include <cstdint>
 #include <cstdio>
@@ -72,15 +73,9 @@ struct Soak {
   bool active = true;
   long taps[TappedKeyCount] = {};
   long framesInScene[SceneTableSize + 1] = {};
-  long unwrittenSceneVisits = 0;
   long lostSurfaces = 0;
   long musicEnds = 0;
   long deactivations = 0;
-
-  void PressAndRelease(int key) {
-    harness::PressKey(key);
-    harness::ReleaseKey(key);
-  }
 
   // Input for the coming frame; the keys tapped now go up after it.
   void QueueInput(int* tapped, int* tappedCount) {
@@ -140,7 +135,7 @@ struct Soak {
   }
 };
 
-bool SceneWritten(int scene) { return scene >= 0 && scene < SceneTableSize && SceneTable[scene] != nullptr; }
+bool SceneHasFunction(int scene) { return scene >= 0 && scene < SceneTableSize && SceneTable[scene] != nullptr; }
 
 int Fail(long frame, const char* why) {
   std::fprintf(stderr, "soak: frame %ld, scene %d: %s\n", frame, SceneNumber, why);
@@ -172,14 +167,10 @@ int main(int argc, char** argv) {
   std::uint64_t lastPicture = 0;
   long sameSince = 0;
   for (long frame = 1; frame <= frames; ++frame) {
-    if (!SceneWritten(SceneNumber)) {
-      // A scene number whose scene is not in the game yet runs nothing; T is
-      // the player's way out of it.
-      ++soak.unwrittenSceneVisits;
-      soak.PressAndRelease('T');
-      if (!harness::DrainEvents()) return Fail(frame, "the program ended");
-      if (!SceneWritten(SceneNumber)) return Fail(frame, "T did not lead to a scene");
-    }
+    // Scene numbers 0 and 5 have no scene function: the main loop would run
+    // no frame there, and only T would lead out. The game never switches to
+    // them.
+    if (!SceneHasFunction(SceneNumber)) return Fail(frame, "the game switched to a scene number that has no scene");
     int tapped[TappedKeyCount];
     int tappedCount = 0;
     soak.QueueInput(tapped, &tappedCount);
@@ -191,7 +182,7 @@ int main(int argc, char** argv) {
       if (harness::Ended()) return Fail(frame, "the program ended");
       // An inactive window layout still runs frames; a scene that has a
       // function and still runs none in 256 turns has stopped the loop.
-      if (SceneWritten(SceneNumber)) return Fail(frame, "the main loop ran no frame");
+      if (SceneHasFunction(SceneNumber)) return Fail(frame, "the main loop ran no frame");
       continue;
     }
     ++soak.framesInScene[scene >= 0 && scene < SceneTableSize ? scene : SceneTableSize];
@@ -222,7 +213,7 @@ int main(int argc, char** argv) {
   }
   std::printf("; taps:");
   for (int i = 0; i < TappedKeyCount; ++i) std::printf(" %s %ld", TappedKeys[i].name, soak.taps[i]);
-  std::printf("; deactivations %ld, lost surfaces %ld, music ends %ld, unwritten scenes left with T %ld\n",
-              soak.deactivations, soak.lostSurfaces, soak.musicEnds, soak.unwrittenSceneVisits);
+  std::printf("; deactivations %ld, lost surfaces %ld, music ends %ld\n", soak.deactivations, soak.lostSurfaces,
+              soak.musicEnds);
   return 0;
 }

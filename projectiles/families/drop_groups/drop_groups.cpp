@@ -67,7 +67,8 @@ constexpr int CurtainSpacing = 60;
 
 // The drift column is what the spread makes of a: each outer member moves a
 // per step and a group takes one step per record, so n a per second. A row
-// where the two disagree is a slip of transcription.
+// whose columns disagree with its shape, or whose drift is not n a, does not
+// build.
 constexpr bool RowFits(const DropGroupTraits& k) {
   if (k.shape == Shape::Curtain) {
     const bool oneWay = (k.drift.at[0] > 0.0f && k.drift.at[1] > 0.0f && k.drift.at[2] > 0.0f) ||

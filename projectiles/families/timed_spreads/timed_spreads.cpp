@@ -86,7 +86,7 @@ struct TimedSpreadTraits {
 #include "projectiles/families/timed_spreads/timed_spread_kinds.inc"
 #undef TIMED_SPREAD
 
-// A row whose columns do not fit its formation is a slip of transcription.
+// A row whose columns disagree with its formation does not build.
 constexpr bool RowFits(const TimedSpreadTraits& k) {
   const int n = GroupSize(k.formation);
   if (k.sideways.size != 0 && k.count % k.sideways.size != 0) return false;

@@ -78,10 +78,11 @@ const std::vector<Script>& Scripts() {
   return scripts;
 }
 
-// The counts the design gives for each table: rows, distinct spawners, the
-// first calls, the frames that call a spawner twice, and the kinds of the
-// stage that no window names.
-TEST(AttackScriptTable, EachScriptHasTheDesignsCounts) {
+// Stage 1's attack script has 21 rows and 25 distinct spawners, stage 2's 19
+// and 41, stage 3's 36 and 61; each also has its first calls, the counter
+// values that call a spawner twice, and the kinds of its stage that no row
+// names.
+TEST(AttackScriptTable, EachScriptHasItsRowsSpawnersAndDoubleCalls) {
   for (const Script& s : Scripts()) {
     SCOPED_TRACE("stage " + std::to_string(s.stage));
     std::set<std::string> named;

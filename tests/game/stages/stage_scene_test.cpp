@@ -316,9 +316,9 @@ std::vector<std::string> Split(const std::string& text) {
 }
 
 // Each stage calls every kind of its stage once, mover then drawer of the
-// same kind, in the design's order.
-TEST(StageKinds, EachStageCallsItsKindsInTheDesignsOrder) {
-  const std::string designed[] = {
+// same kind, in this order (a later kind is drawn over an earlier one).
+TEST(StageKinds, EachStageMovesAndDrawsEveryKindOfItsStageOnceInItsOrder) {
+  const std::string inOrder[] = {
       "TimedDrop1A, TimedDrop1B, AimedLine1C, AimedLine1D, AimedLine1E, AimedLine1F, AimedLine1G, AimedLine1H, "
       "SpareShot1A, AimedLine1B, AimedLine1J, AimedLine1A, AimedLine1I, AimedFan1C, AimedFan1D, AimedFan1A, "
       "TimedSpread1D, TimedSpread1E, TimedSpread1C, TimedSpread1B, DropGroup1A, DropGroup1B, TimedSpread1A, "
@@ -350,7 +350,7 @@ TEST(StageKinds, EachStageCallsItsKindsInTheDesignsOrder) {
   const std::vector<std::string> called[] = {KindNames(Stage1Kinds, 39), KindNames(Stage2Kinds, 65),
                                              KindNames(Stage3Kinds, 84)};
   for (int s = 0; s < 3; ++s) {
-    EXPECT_EQ(called[s], Split(designed[s])) << "stage " << s + 1;
+    EXPECT_EQ(called[s], Split(inOrder[s])) << "stage " << s + 1;
     int ofStage = 0;
     for (const kinds::KindList* list = kinds::FirstKindList(); list != nullptr; list = list->next) {
       for (int k = 0; k < list->count; ++k) ofStage += list->kinds[k].stage == s + 1 ? 1 : 0;
@@ -359,7 +359,7 @@ TEST(StageKinds, EachStageCallsItsKindsInTheDesignsOrder) {
   }
 }
 
-// The frame orders as the design lists them, called one by one; a stage
+// Each stage's frame order written out again, call by call; a stage
 // frame must draw the same sprites in the same order, play the same sounds
 // and leave the same state.
 void Stage1ByTheList() {
@@ -520,7 +520,7 @@ void Stage3ByTheList() { LaterStageByTheList<2, 3>(3); }
 
 // In each stage's boss phase with the boss attacking, the waves, the mid
 // enemies and the ship in play, over a run of frames.
-TEST_F(StageSceneTest, EachStageFrameRunsItsObjectsInTheDesignsOrder) {
+TEST_F(StageSceneTest, EachStageFrameMatchesItsCallsWrittenOutOneByOne) {
   struct Case {
     const Stage& stage;
     void (*byTheList)();

@@ -43,45 +43,39 @@ void KeyedBlock(const Pixel* src, int srcPitch, Pixel* dst, int dstPitch, int w,
 
 #ifdef QUOLTVIRN_WIDE_KEYED_COPY
 
-// The store's mask is the comparison's: the destination is never read, and a
-// row's last partial segment is loaded and stored through a mask of its
-// length, which touches nothing past the row.
-__attribute__((target("avx512f"))) void WideKeyedBlock(const std::uint32_t* src, int srcPitch, std::uint32_t* dst,
-                                                        int dstPitch, int w, int h, std::uint32_t key) {
-  const __m512i keys = _mm512_set1_epi32(static_cast<int>(key));
-  const int whole = w & ~15;
-  const __mmask16 rest = static_cast<__mmask16>((1u << (w & 15)) - 1);
-  for (int row = 0; row < h; ++row) {
-    const std::uint32_t* s = src + static_cast<std::ptrdiff_t>(row) * srcPitch;
-    std::uint32_t* d = dst + static_cast<std::ptrdiff_t>(row) * dstPitch;
-    for (int i = 0; i < whole; i += 16) {
-      const __m512i from = _mm512_loadu_si512(s + i);
-      _mm512_mask_storeu_epi32(d + i, _mm512_cmpneq_epi32_mask(from, keys), from);
-    }
-    if (rest != 0) {
-      const __m512i from = _mm512_maskz_loadu_epi32(rest, s + whole);
-      _mm512_mask_storeu_epi32(d + whole, _mm512_mask_cmpneq_epi32_mask(rest, from, keys), from);
-    }
-  }
+#define WIDE_KEYED __attribute__((target("avx512f,avx512bw")))
+
+WIDE_KEYED __m512i KeysOf(std::uint32_t key) { return _mm512_set1_epi32(static_cast<int>(key)); }
+WIDE_KEYED __m512i KeysOf(std::uint16_t key) { return _mm512_set1_epi16(static_cast<short>(key)); }
+
+// Of the lanes in `lanes`, the pixels that are not the key are stored; the
+// others, and the lanes left out, are neither read nor written.
+WIDE_KEYED void StoreUnkeyed(const std::uint32_t* s, std::uint32_t* d, __m512i keys, std::uint64_t lanes) {
+  const __mmask16 within = static_cast<__mmask16>(lanes);
+  const __m512i from = _mm512_maskz_loadu_epi32(within, s);
+  _mm512_mask_storeu_epi32(d, _mm512_mask_cmpneq_epi32_mask(within, from, keys), from);
+}
+WIDE_KEYED void StoreUnkeyed(const std::uint16_t* s, std::uint16_t* d, __m512i keys, std::uint64_t lanes) {
+  const __mmask32 within = static_cast<__mmask32>(lanes);
+  const __m512i from = _mm512_maskz_loadu_epi16(within, s);
+  _mm512_mask_storeu_epi16(d, _mm512_mask_cmpneq_epi16_mask(within, from, keys), from);
 }
 
-__attribute__((target("avx512f,avx512bw"))) void WideKeyedBlock(const std::uint16_t* src, int srcPitch,
-                                                                  std::uint16_t* dst, int dstPitch, int w, int h,
-                                                                  std::uint16_t key) {
-  const __m512i keys = _mm512_set1_epi16(static_cast<short>(key));
-  const int whole = w & ~31;
-  const __mmask32 rest = static_cast<__mmask32>((std::uint64_t{1} << (w & 31)) - 1);
+// The store's mask is the comparison's: the destination is never read, and a
+// row's last partial segment goes through a mask of its length, which
+// touches nothing past the row.
+template <typename Pixel>
+WIDE_KEYED void WideKeyedBlock(const Pixel* src, int srcPitch, Pixel* dst, int dstPitch, int w, int h, Pixel key) {
+  constexpr int Lanes = static_cast<int>(64 / sizeof(Pixel));
+  constexpr std::uint64_t Every = (std::uint64_t{1} << Lanes) - 1;
+  const __m512i keys = KeysOf(key);
+  const int whole = w - w % Lanes;
+  const std::uint64_t rest = (std::uint64_t{1} << (w % Lanes)) - 1;
   for (int row = 0; row < h; ++row) {
-    const std::uint16_t* s = src + static_cast<std::ptrdiff_t>(row) * srcPitch;
-    std::uint16_t* d = dst + static_cast<std::ptrdiff_t>(row) * dstPitch;
-    for (int i = 0; i < whole; i += 32) {
-      const __m512i from = _mm512_loadu_si512(s + i);
-      _mm512_mask_storeu_epi16(d + i, _mm512_cmpneq_epi16_mask(from, keys), from);
-    }
-    if (rest != 0) {
-      const __m512i from = _mm512_maskz_loadu_epi16(rest, s + whole);
-      _mm512_mask_storeu_epi16(d + whole, _mm512_mask_cmpneq_epi16_mask(rest, from, keys), from);
-    }
+    const Pixel* s = src + static_cast<std::ptrdiff_t>(row) * srcPitch;
+    Pixel* d = dst + static_cast<std::ptrdiff_t>(row) * dstPitch;
+    for (int i = 0; i < whole; i += Lanes) StoreUnkeyed(s + i, d + i, keys, Every);
+    if (rest != 0) StoreUnkeyed(s + whole, d + whole, keys, rest);
   }
 }
 
@@ -103,24 +97,25 @@ void WideKeyedBlock(const Pixel*, int, Pixel*, int, int, int, Pixel) {}
 
 bool wideKeyedCopy = HasWideMasks;
 
+template <typename Lanes, typename Pixel>
+void CopyKeyed(const Pixel* src, int srcPitch, Pixel* dst, int dstPitch, int w, int h, Pixel key) {
+  if (wideKeyedCopy) {
+    WideKeyedBlock(src, srcPitch, dst, dstPitch, w, h, key);
+  } else {
+    KeyedBlock<Lanes>(src, srcPitch, dst, dstPitch, w, h, key);
+  }
+}
+
 }  // namespace
 
 void CopyKeyedBlock(const std::uint32_t* src, int srcPitch, std::uint32_t* dst, int dstPitch, int w, int h,
                     std::uint32_t key) {
-  if (wideKeyedCopy) {
-    WideKeyedBlock(src, srcPitch, dst, dstPitch, w, h, key);
-  } else {
-    KeyedBlock<Lanes32>(src, srcPitch, dst, dstPitch, w, h, key);
-  }
+  CopyKeyed<Lanes32>(src, srcPitch, dst, dstPitch, w, h, key);
 }
 
 void CopyKeyedBlock(const std::uint16_t* src, int srcPitch, std::uint16_t* dst, int dstPitch, int w, int h,
                     std::uint16_t key) {
-  if (wideKeyedCopy) {
-    WideKeyedBlock(src, srcPitch, dst, dstPitch, w, h, key);
-  } else {
-    KeyedBlock<Lanes16>(src, srcPitch, dst, dstPitch, w, h, key);
-  }
+  CopyKeyed<Lanes16>(src, srcPitch, dst, dstPitch, w, h, key);
 }
 
 namespace oxDraw {

@@ -40,9 +40,10 @@ constexpr int MaxSteps = static_cast<int>(std::size(Stage3Speeds));
 // back without the reset's DY.
 void ScrollLayer(BackgroundStripRecord* layer, int picture, const float* steps, int stepCount) {
   const float x0 = static_cast<float>(layout::X0);
+  const RowsOffClip offClip = RowsOffClipFor(0, 0, TileHeight);
   for (int i = 0; i < BackgroundStripCount; ++i) {
     BackgroundStripRecord& strip = layer[i];
-    DrawShot(strip.x, strip.y, 0, 0, picture, 0, 0, TileWidth, TileHeight);
+    if (!offClip.Hold(strip.y)) DrawShot(strip.x, strip.y, 0, 0, picture, 0, 0, TileWidth, TileHeight);
     strip.x = x0;
     for (int s = 0; s < stepCount; ++s) strip.y += steps[s];
     if (layer[LastStrip].y > 0.0f) {

@@ -37,9 +37,7 @@ void MoveFragment(FragmentRecord& fragment, float bossY) {
   if (fragment.y >= bossY + 320.0f + static_cast<float>(NextRandom() % FloorSpread)) Park(fragment);
 }
 
-void DrawFragment(const FragmentRecord& fragment) {
-  DrawShot(fragment.x, fragment.y, 0, 0, ImgHahen2, 0, 0, 14, 14);
-}
+constexpr int FragmentSize = 14;
 
 template <int FloorSpread>
 void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const BossRecord& boss) {
@@ -51,9 +49,14 @@ void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const Bos
 }
 
 void DrawFragments(const FragmentRecord* pool, int groups, int usedPerGroup) {
+  const RowsOffClip offClip = RowsOffClipFor(0, 0, FragmentSize);
   for (int g = 0; g < groups; ++g) {
     const FragmentRecord* group = pool + g * FragmentGroupSize;
-    for (int k = 0; k < usedPerGroup; ++k) DrawFragment(group[k]);
+    for (int k = 0; k < usedPerGroup; ++k) {
+      const FragmentRecord& fragment = group[k];
+      if (offClip.Hold(fragment.y)) continue;
+      DrawShot(fragment.x, fragment.y, 0, 0, ImgHahen2, 0, 0, FragmentSize, FragmentSize);
+    }
   }
 }
 

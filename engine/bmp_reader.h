@@ -22,6 +22,12 @@ struct BmpImage {
 inline constexpr int BmpMaxSide = 8192;
 inline constexpr std::int64_t BmpMaxPixels = std::int64_t{16} << 20;
 
+// The largest file a picture can need: the largest picture at 32 bits a pixel
+// behind the file header, the largest info header and a full colour table.
+// A larger file is refused unread (a picture file is read whole before it is
+// decoded).
+inline constexpr std::size_t BmpMaxFileBytes = 14 + 124 + 256 * 4 + static_cast<std::size_t>(BmpMaxPixels) * 4;
+
 // A whole .bmp file: "BM", the file header, the info header, the palette and
 // the pixels. False (and an empty image) when the file cannot be read. The
 // image's pixel memory is kept for the next decode into it, whatever the

@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,8 @@ bool DecodeIntoObject(int object, const std::uint8_t* data, std::size_t size, bo
 std::vector<std::uint8_t> FileBytes;
 
 bool LoadFile(int object, const std::string& path) {
-  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &FileBytes)) return false;
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &FileBytes, BmpMaxFileBytes))
+    return false;
   if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
   return DecodeIntoObject(object, FileBytes.data(), FileBytes.size(), false);
 }
@@ -122,8 +124,15 @@ bool LoadResource(int object, const char* name) {
 }
 
 // The file beside the program first, then a bitmap resource of the bare name.
+// Memory that the picture's pixels cannot have is this picture's failure, as
+// an unreadable file is; the surface it was to fill is then not made.
 bool LoadInto(int object, const char* name) {
-  if (!LoadFile(object, oxSystem::GetExeDir(0) + name) && !LoadResource(object, name)) return false;
+  try {
+    if (!LoadFile(object, oxSystem::GetExeDir(0) + name) && !LoadResource(object, name)) return false;
+  } catch (const std::bad_alloc&) {
+    oxDraw::FreeSurface(object);
+    return false;
+  }
   GiveKey(object);
   return true;
 }

@@ -48,7 +48,7 @@ int InitMidi() {
 void PlayMidi(const char* file, int loop) {
   const std::string path = oxSystem::GetExeDir(0) + (file != nullptr ? file : "");
   if (MidiOpen != 0) StopMidi();
-  if (!plat::ShouldFail(plat::Fault::MusicOpen)) plat::OpenMusic(path.c_str());
+  if (!plat::ShouldFail(plat::Fault::MusicOpen)) plat::OpenMusic(path.c_str(), MidiMaxFileBytes);
   PlayFromStart();
   MidiOpen = 1;
   MidiLoop = loop;

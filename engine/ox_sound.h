@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,6 +52,15 @@ struct StreamRecord {
   std::string packPath;
 };
 extern StreamRecord StreamTable[SoundCount];
+
+// The largest sound file read, about three minutes of CD-quality stereo (the
+// game's own are a few kilobytes): a larger one fails as an unreadable file
+// would, before any memory is taken for it.
+inline constexpr std::size_t WaveMaxFileBytes = std::size_t{32} << 20;
+
+// The largest MIDI file opened, far beyond any piece of music (the game's own
+// are a few kilobytes); a larger one plays nothing, as a missing one.
+inline constexpr std::size_t MidiMaxFileBytes = std::size_t{16} << 20;
 
 extern int MidiOpen;         // 1 while a piece is open
 extern int MidiLoop;         // 1: the piece starts again when it ends

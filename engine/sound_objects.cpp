@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,11 +113,16 @@ int ReadWaveFile(const std::string& path, std::vector<std::uint8_t>* format, std
   format->clear();
   data->clear();
   std::vector<std::uint8_t> bytes;
-  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes)) return 1;
-  WaveFile wave;
-  if (!ReadWave(bytes.data(), bytes.size(), &wave)) return 1;
-  *format = std::move(wave.format);
-  *data = std::move(wave.samples);
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes, WaveMaxFileBytes)) return 1;
+  // Memory the samples cannot have is this file's failure, as a short read is.
+  try {
+    WaveFile wave;
+    if (!ReadWave(bytes.data(), bytes.size(), &wave)) return 1;
+    *format = std::move(wave.format);
+    *data = std::move(wave.samples);
+  } catch (const std::bad_alloc&) {
+    return 1;
+  }
   return 0;
 }
 

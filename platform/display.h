@@ -14,8 +14,9 @@ enum class PixelFormat : std::uint8_t {
 // Bits per pixel of the desktop: 32 or 16.
 int DesktopDepth();
 
-// Takes the display for a width x height frame: exclusive desktop full screen
-// with nearest-neighbour integer scaling, or the window's client area.
+// Takes the display for a width x height frame: the whole desktop, the frame
+// scaled to fill it with its shape kept (platform/common/screen_fit.h), or the
+// window's client area.
 bool OpenDisplay(int width, int height, bool fullScreen, PixelFormat format);
 void CloseDisplay();
 

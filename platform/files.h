@@ -11,10 +11,11 @@ namespace plat {
 // The folder that holds the program, with a trailing '/'.
 const std::string& ProgramDir();
 
-// Reads a whole file. Paths use '/', and each component that does not exist
-// with the exact case is matched case-insensitively. False when it is missing
-// or unreadable.
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out);
+// Reads a whole file of at most maxBytes. Paths use '/', and each component
+// that does not exist with the exact case is matched case-insensitively. False
+// (and out empty) when it is missing or unreadable, larger than maxBytes, or
+// there is no memory for it.
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out, std::size_t maxBytes);
 
 // A file read piece by piece.
 struct FileHandle;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 // One MIDI piece at a time, as a sequencer that is opened, rewound, played with
 // a notice at its end, stopped and closed.
 namespace plat {
@@ -14,7 +16,9 @@ enum MusicNotice : int {
 
 enum class MusicMode { NotOpen, Stopped, Playing };
 
-bool OpenMusic(const char* path);
+// Opens a MIDI file of at most maxBytes; false, and nothing open, for a file
+// that is missing, unreadable or larger.
+bool OpenMusic(const char* path, std::size_t maxBytes);
 void SeekMusicToStart();
 // Plays from the current position; a MusicNotice event reports how it ended.
 void PlayMusic();

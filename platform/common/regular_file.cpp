@@ -4,11 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <new>
+
 namespace plat {
 
-bool IsRegularFile(const std::string& path) {
+bool IsRegularFile(const std::string& path) { return RegularFileSize(path) >= 0; }
+
+std::int64_t RegularFileSize(const std::string& path) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return static_cast<std::int64_t>(info.st_size);
 }
 
 std::FILE* OpenRegularFile(const std::string& path, std::int64_t* size) {
@@ -31,6 +37,30 @@ std::FILE* OpenRegularFile(const std::string& path, std::int64_t* size) {
   }
   if (size != nullptr) *size = static_cast<std::int64_t>(info.st_size);
   return file;
+}
+
+bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>* out, std::size_t maxBytes) {
+  out->clear();
+  std::int64_t size = 0;
+  std::FILE* file = OpenRegularFile(path, &size);
+  if (file == nullptr) return false;
+  bool complete = size >= 0 && static_cast<std::uint64_t>(size) <= maxBytes;
+  if (complete) {
+    const auto bytes = static_cast<std::size_t>(size);
+    try {
+      // A buffer the caller keeps for file after file at least doubles, so
+      // that it is not taken afresh for each larger one, but never past what
+      // the largest file of its kind needs.
+      if (out->capacity() < bytes) out->reserve(std::min(std::max(bytes, 2 * out->capacity()), maxBytes));
+      out->resize(bytes);
+      complete = bytes == 0 || (std::fread(out->data(), 1, bytes, file) == bytes && std::ferror(file) == 0);
+    } catch (const std::bad_alloc&) {
+      complete = false;
+    }
+  }
+  std::fclose(file);
+  if (!complete) out->clear();
+  return complete;
 }
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -121,9 +122,12 @@ namespace headless {
 
 namespace internal {
 
-bool FileExists(const std::string& path) {
+bool FileFits(const std::string& path, std::size_t maxBytes) {
   Found found;
-  return Lookup(path, &found);
+  if (!Lookup(path, &found)) return false;
+  const std::int64_t size =
+      found.memory ? static_cast<std::int64_t>(found.memory->size()) : plat::RegularFileSize(found.diskPath);
+  return size >= 0 && static_cast<std::uint64_t>(size) <= maxBytes;
 }
 
 void ResetFiles(const Config& config) {
@@ -180,37 +184,20 @@ const std::string& ProgramDir() {
   return programDir;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out, std::size_t maxBytes) {
   if (out == nullptr) return false;
   out->clear();
   Found found;
   if (!Lookup(path, &found)) return false;
-  if (found.memory) {
+  if (!found.memory) return ReadRegularFile(found.diskPath, out, maxBytes);
+  if (found.memory->size() > maxBytes) return false;
+  try {
     *out = *found.memory;
-    return true;
+  } catch (const std::bad_alloc&) {
+    out->clear();
+    return false;
   }
-  std::int64_t size = 0;
-  std::FILE* file = OpenRegularFile(found.diskPath, &size);
-  if (file == nullptr) return false;
-  // Room for the whole file at once, so that the chunks are not copied again
-  // each time the buffer grows; a file that grows meanwhile still reads whole.
-  // A buffer the caller keeps for file after file at least doubles, so that
-  // it is not taken afresh for each larger one.
-  if (size > 0 && out->capacity() < static_cast<std::uint64_t>(size))
-    out->reserve(std::max(static_cast<std::size_t>(size), 2 * out->capacity()));
-  std::array<std::uint8_t, 65536> chunk;
-  bool ok = true;
-  for (;;) {
-    const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
-    out->insert(out->end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(got));
-    if (got < chunk.size()) {
-      ok = std::ferror(file) == 0;
-      break;
-    }
-  }
-  std::fclose(file);
-  if (!ok) out->clear();
-  return ok;
+  return true;
 }
 
 FileHandle* OpenFile(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,8 +25,9 @@ void DropWindowEvents();
 // Queues the end-of-piece notice once the clock has passed the piece's end.
 void CheckMusicEnd();
 
-// Whether a file can be read (added, or on disk and not hidden).
-bool FileExists(const std::string& path);
+// Whether a file of at most maxBytes can be read (added, or on disk and not
+// hidden).
+bool FileFits(const std::string& path, std::size_t maxBytes);
 
 void ResetLog();
 void ResetClock(const Config& config);

@@ -63,11 +63,12 @@ std::string OpenMusicPath() { return openPath; }
 
 namespace plat {
 
-// Fails for a missing file and, as the sequencer's one alias is taken, while
-// another piece is open.
-bool OpenMusic(const char* path) {
+// Fails for a missing or oversized file and, as the sequencer's one alias is
+// taken, while another piece is open.
+bool OpenMusic(const char* path, std::size_t maxBytes) {
   const std::string file = path != nullptr ? path : "";
-  const bool opened = mode == MusicMode::NotOpen && !file.empty() && headless::internal::FileExists(file);
+  const bool opened =
+      mode == MusicMode::NotOpen && !file.empty() && headless::internal::FileFits(file, maxBytes);
   headless::internal::AddLog(headless::LogKind::MusicOpen, opened ? 1 : 0, 0, file);
   if (!opened) return false;
   mode = MusicMode::Stopped;

@@ -76,21 +76,18 @@ bool TranslateKey(const SDL_KeyboardEvent& key, bool down, plat::Event* out) {
 }
 
 // Whether the window procedure hears of the mouse at x, y, and where, in
-// client pixels. In full screen the renderer already maps the cursor into the
-// frame; over the borders around the frame it lands outside, where the game's
-// cursor can never be, so it is held at the frame's edge. A window hears of
-// the mouse only over its client area: SDL goes on reporting it outside while
-// a button is held, a release outside included, and that is dropped here.
+// client pixels. In full screen the frame is scaled onto the screen, and the
+// cursor is mapped back to the frame pixel under it; over the bars around the
+// frame, where the game's cursor can never be, it is held at the frame's
+// edge. A window hears of the mouse only over its client area: SDL goes on
+// reporting it outside while a button is held, a release outside included,
+// and that is dropped here.
 bool InClient(Uint32 windowId, int* x, int* y) {
-  int width = 0;
-  int height = 0;
-  if (sdlb::LogicalSize(&width, &height)) {
-    *x = *x < 0 ? 0 : (*x >= width ? width - 1 : *x);
-    *y = *y < 0 ? 0 : (*y >= height ? height - 1 : *y);
-    return true;
-  }
+  if (sdlb::FullScreenFramePixel(x, y)) return true;
   SDL_Window* window = sdlb::MainWindow();
   if (window == nullptr || SDL_GetWindowID(window) != windowId) return false;
+  int width = 0;
+  int height = 0;
   SDL_GetWindowSize(window, &width, &height);
   return *x >= 0 && *y >= 0 && *x < width && *y < height;
 }

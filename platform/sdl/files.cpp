@@ -1,7 +1,6 @@
 #include <strings.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -57,22 +56,9 @@ const std::string& ProgramDir() {
   return dir;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out) {
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>* out, std::size_t maxBytes) {
   if (out == nullptr) return false;
-  out->clear();
-  std::int64_t size = 0;
-  std::FILE* file = OpenRegular(path, &size);
-  if (file == nullptr) return false;
-  // A buffer the caller keeps for file after file at least doubles, so that
-  // it is not taken afresh for each larger one.
-  if (out->capacity() < static_cast<std::uint64_t>(size))
-    out->reserve(std::max(static_cast<std::size_t>(size), 2 * out->capacity()));
-  out->resize(static_cast<std::size_t>(size));
-  const std::size_t got = size > 0 ? std::fread(out->data(), 1, out->size(), file) : 0;
-  const bool complete = got == out->size() && std::ferror(file) == 0;
-  std::fclose(file);
-  if (!complete) out->clear();
-  return complete;
+  return ReadRegularFile(ResolveCaseInsensitive(path), out, maxBytes);
 }
 
 FileHandle* OpenFile(const std::string& path) {

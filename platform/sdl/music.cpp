@@ -3,18 +3,25 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cstdint>
-#include <string>
+#include <vector>
 
-#include "platform/common/path_lookup.h"
 #include "platform/common/regular_file.h"
+#include "platform/files.h"
 #include "platform/music.h"
 #include "platform/sdl/sdl_backend.h"
 
 namespace {
 
 Mix_Music* music = nullptr;
-bool midiReady = false;
+bool soundFontChosen = false;
+bool midiStarted = false;
+
+// The open piece's bytes. The piece is read as the game reads its data (a
+// regular file, of a bounded size), so the mixer never opens a path itself;
+// they are kept while the piece is open, for a decoder that reads as it plays.
+std::vector<std::uint8_t> musicBytes;
 
 // Each play gets a new generation. The mixer tells only that "the music"
 // finished, so the notice carries the generation the mixer was playing and
@@ -38,17 +45,38 @@ void OnMusicFinished() { PushMusicEnded(playing.load(), stopRequested.load()); }
 
 // The General MIDI bank of timgm6mb-soundfont, or whatever the system made
 // its default.
-void PrepareMidi() {
-  if (midiReady) return;
-  midiReady = true;
+void ChooseSoundFont() {
+  if (soundFontChosen) return;
+  soundFontChosen = true;
   static const char* const soundFonts[] = {"/usr/share/sounds/sf2/TimGM6mb.sf2",
                                            "/usr/share/sounds/sf2/default-GM.sf2"};
   for (const char* path : soundFonts) {
-    if (::access(path, R_OK) == 0) {
+    if (::access(path, R_OK) == 0 && plat::IsRegularFile(path)) {
       Mix_SetSoundFonts(path);
       break;
     }
   }
+}
+
+int NoteSoundFont(const char* path, void* allRegular) {
+  if (plat::IsRegularFile(path)) return 1;
+  *static_cast<bool*>(allRegular) = false;
+  return 0;
+}
+
+// The mixer opens every SoundFont it names (ours, or the user's
+// SDL_SOUNDFONTS in its place) when MIDI starts and for each piece, and one
+// that is not a regular file, a FIFO, would hold the game there for good:
+// then there is no music. With none named there is nothing to open.
+bool SoundFontsAreFiles() {
+  bool allRegular = true;
+  Mix_EachSoundFont(NoteSoundFont, &allRegular);
+  return allRegular;
+}
+
+void StartMidi() {
+  if (midiStarted) return;
+  midiStarted = true;
   Mix_Init(MIX_INIT_MID);
 }
 
@@ -71,15 +99,14 @@ bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out) {
 
 namespace plat {
 
-bool OpenMusic(const char* path) {
+bool OpenMusic(const char* path, std::size_t maxBytes) {
   CloseMusic();
-  if (path == nullptr) return false;
-  const std::string onDisk = ResolveCaseInsensitive(path);
-  // The mixer opens the file itself, and a FIFO would hold it there for good.
-  if (onDisk.empty() || !IsRegularFile(onDisk) || !sdlb::StartEvents()) return false;
-  if (!sdlb::AcquireAudio()) return false;
-  PrepareMidi();
-  music = Mix_LoadMUS(onDisk.c_str());
+  if (path == nullptr || !ReadWholeFile(path, &musicBytes, maxBytes) || musicBytes.size() > INT_MAX) return false;
+  ChooseSoundFont();
+  if (!SoundFontsAreFiles() || !sdlb::StartEvents() || !sdlb::AcquireAudio()) return false;
+  StartMidi();
+  SDL_RWops* source = SDL_RWFromConstMem(musicBytes.data(), static_cast<int>(musicBytes.size()));
+  music = source != nullptr ? Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE) : nullptr;
   if (music == nullptr) {
     sdlb::ReleaseAudio();
     return false;

@@ -28,9 +28,10 @@ bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out);
 bool VideoReachesAScreen();
 // A render device reset: the next present rebuilds the renderer.
 void MarkDisplayLost();
-// The logical screen size in full screen, for clamping the cursor; false in
-// a window or before the display exists.
-bool LogicalSize(int* width, int* height);
+// In full screen, turns a position in the window into the frame pixel shown
+// there (held at the frame's edge over the bars); false in a window or before
+// the display exists.
+bool FullScreenFramePixel(int* x, int* y);
 
 // Puts text input into the state the game last asked for, once video is up.
 void ApplyTextInput();

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -51,8 +52,11 @@ bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::ui
                         deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
     return false;
   }
-  // Only whole sample frames are played.
+  // Only whole sample frames are played. SDL counts the converted bytes in an
+  // int, so a sound that would grow past that (a long one at a low rate, made
+  // stereo and 16-bit) is one the device cannot take.
   const std::uint32_t bytes = size - size % static_cast<std::uint32_t>(format.blockAlign);
+  if (cvt.len_mult <= 0 || bytes > static_cast<std::uint32_t>(INT_MAX / cvt.len_mult)) return false;
   cvt.len = static_cast<int>(bytes);
   cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(bytes) * cvt.len_mult));
   if (cvt.buf == nullptr) return false;

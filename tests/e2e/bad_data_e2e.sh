@@ -3,25 +3,21 @@
 # quoltvirn-360x480 and its data folders into a temporary folder, damages one
 # file there, starts the copy and checks that the game reports the file in its
 # error box (the box's line on standard error) or, for music, stays silent, and
-# that it then carries on: its window stays up, Enter starts a game, and Escape
-# still ends it with status 0.
+# that it then carries on: it shows its title, Enter starts a game that is
+# seen moving in the window, its memory stays that of a game, and Escape
+# still ends it with status 0. Data files of any size are among the damage:
+# sparse files of 64 GiB in place of a picture, a sound and the music, and a
+# picture grown to 2 GiB.
 #
 # Usage: tests/e2e/bad_data_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" || ! -d "$bin_dir/IMAGE" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480 and its data)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo import convert compare identify
 
 bmp_error="$box_caption: oxDraw::LoadObject : BMPファイルを読み込めません"
 wave_error="$box_caption: oxSound::LoadObject : WAVEリソースが見つかりません"
+# The game holds about 40 MB; a file's bytes held on would show far above.
+memory_bound_kb=262144
 
 # $1 bytes of noise, the same every run, that no reader takes for a picture or
 # a sound (the seed is fixed; the first bytes are checked below).
@@ -32,9 +28,6 @@ noise() {
 start_xvfb
 # The box would wait for a click; its line on stderr is what is checked.
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "Xvfb on $DISPLAY"
 
 noise 4096 >"$work/noise"
 if [[ "$(stat -c %s "$work/noise")" -ne 4096 ]]; then
@@ -47,30 +40,32 @@ if [[ "$(head -c 2 "$work/noise")" == "BM" || "$(head -c 4 "$work/noise")" == "R
 fi
 
 # Runs one case: $1 its name, $2 the line the error box must write (empty: no
-# box at all), $3 a function that damages the copy in the folder it is given.
+# box at all), $3 a function that damages the copy in the folder it is given,
+# $4 what the title shows: "title" its picture, "black" nothing (its picture
+# is the damaged file).
 run_case() {
-  local name=$1 expected=$2 damage=$3
-  local dir="$work/$name" log="$work/$name.log" game_pid
+  local name=$1 expected=$2 damage=$3 shows=$4
+  local dir="$work/$name" log="$work/$name.log" game_pid title_picture=black peak
   # Damage is done to copies, never to links into the build.
   mkdir -p "$dir"
   cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/quoltvirn-360x480" "$dir/"
+  [[ "$shows" == title ]] && title_picture="$dir/IMAGE/TITLEC.BMP"
   "$damage" "$dir"
   "$dir/quoltvirn-360x480" >"$log" 2>&1 &
   game_pid=$!
   game_pids+=("$game_pid")
 
-  if ! wait_window "$title" 15; then
+  if ! wait_window "$title" 15 "$game_pid"; then
     fail "$name: the game's window appears"
     sed 's/^/  /' "$log"
     stop_pid "$game_pid"
     return
   fi
-
-  # Start-up has loaded everything by the time the title runs; a moment more
-  # lets the title draw and the line reach the log.
-  sleep 1
-  press_key "$window" Return
-  sleep 1.5
+  if wait_title "$window" "$title_picture"; then
+    pass "$name: the title shows ($shows)"
+  else
+    fail "$name: the title shows ($shows)"
+  fi
 
   local boxes
   boxes=$(grep -c "^$box_caption: " "$log")
@@ -88,13 +83,22 @@ run_case() {
     sed 's/^/  /' "$log"
   fi
 
-  if kill -0 "$game_pid" 2>/dev/null; then
-    pass "$name: the game carries on into a game"
+  if start_stage "$window"; then
+    pass "$name: Enter starts a game ($stage_seen)"
   else
+    fail "$name: Enter starts a game ($stage_seen)"
+  fi
+  if ! kill -0 "$game_pid" 2>/dev/null; then
     wait "$game_pid"
-    fail "$name: the game carries on into a game (it ended with status $?)"
+    fail "$name: the game carries on (it ended with status $?)"
     sed 's/^/  /' "$log"
     return
+  fi
+  peak=$(peak_memory_kb "$game_pid")
+  if ((${peak:-0} > 0 && peak < memory_bound_kb)); then
+    pass "$name: the game's memory stays under $((memory_bound_kb / 1024)) MB (peak $((peak / 1024)) MB)"
+  else
+    fail "$name: the game's memory stays under $((memory_bound_kb / 1024)) MB (peak ${peak:-unknown} kB)"
   fi
 
   press_key "$window" Escape
@@ -120,11 +124,22 @@ truncated_picture() {
 noise_picture() { cp "$work/noise" "$1/IMAGE/BOSS/BOSS11.BMP"; }
 noise_sound() { cp "$work/noise" "$1/SOUND/SHOT.WAV"; }
 missing_music() { rm "$1/MIDI/QUOLT1.MID"; }
+# Sparse: the files take no room on the disk, and hold zeros.
+huge_picture() { truncate -s 64G "$1/IMAGE/TITLEC.BMP"; }
+huge_sound() { truncate -s 64G "$1/SOUND/SHOT.WAV"; }
+huge_music() { truncate -s 64G "$1/MIDI/QUOLT1.MID"; }
+# The title's own picture with zeros behind it: a picture that decodes, in a
+# file far larger than any picture needs.
+grown_picture() { truncate -s 2G "$1/IMAGE/TITLEC.BMP"; }
 
-run_case missing-picture "$bmp_error" missing_picture
-run_case truncated-picture "$bmp_error" truncated_picture
-run_case noise-picture "$bmp_error" noise_picture
-run_case noise-sound "$wave_error" noise_sound
-run_case missing-music "" missing_music
+run_case missing-picture "$bmp_error" missing_picture title
+run_case truncated-picture "$bmp_error" truncated_picture black
+run_case noise-picture "$bmp_error" noise_picture title
+run_case noise-sound "$wave_error" noise_sound title
+run_case missing-music "" missing_music title
+run_case huge-picture "$bmp_error" huge_picture black
+run_case huge-sound "$wave_error" huge_sound title
+run_case huge-music "" huge_music title
+run_case grown-picture "$bmp_error" grown_picture black
 
 finish

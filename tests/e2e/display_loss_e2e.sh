@@ -11,20 +11,10 @@
 #
 # Usage: tests/e2e/display_loss_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" || ! -x "$bin_dir/quoltvirn-800x600" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480 and quoltvirn-800x600)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 quoltvirn-800x600 IMAGE SOUND MIDI" Xvfb xdotool xwininfo import convert \
+  compare identify
 
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 lost_line="quoltvirn: the connection to the X server was lost"
 stuck_line="quoltvirn: did not end within 2 s of a termination signal; ended at once"
 
@@ -32,14 +22,6 @@ make_game_folder "$work/game" quoltvirn-360x480
 make_game_folder "$work/game" quoltvirn-800x600
 make_game_folder "$work/boxed" quoltvirn-360x480
 rm "$work/boxed/IMAGE/QXCG1.BMP"
-
-# A key held as a player holds it: the game reads its keys once a frame.
-hold_key() {
-  focus_window "$1"
-  timeout 5 xdotool keydown "$2" 2>/dev/null
-  sleep 0.2
-  timeout 5 xdotool keyup "$2" 2>/dev/null
-}
 
 # Starts executable $1 on the current server, with SIGINT at its default
 # (a shell starts background jobs with it ignored); its id is then in $pid.
@@ -96,18 +78,22 @@ kill_server_during() {
   stop_pid "$pid"
 }
 
-on_the_title() { sleep 1; }
+on_the_title() {
+  wait_title "$window" "$work/game/IMAGE/TITLEC.BMP" || fail "on the title: the title shows"
+}
 in_the_stage() {
-  sleep 1
-  hold_key "$window" Return
-  sleep 2
+  if ! wait_title "$window" "$work/game/IMAGE/TITLEC.BMP" || ! start_stage "$window"; then
+    fail "in stage 1: Enter starts a game ($stage_seen)"
+  fi
 }
 with_the_box_open() { sleep 0.5; }
+# The full-screen frame's own test looks at its picture.
+on_the_full_screen_title() { sleep 1; }
 
 kill_server_during "$work/game/quoltvirn-360x480" "on the title" on_the_title "$title"
 kill_server_during "$work/game/quoltvirn-360x480" "in stage 1" in_the_stage "$title"
 kill_server_during "$work/boxed/quoltvirn-360x480" "with the error box open" with_the_box_open "$box_caption"
-kill_server_during "$work/game/quoltvirn-800x600" "on the full-screen title" on_the_title "$title"
+kill_server_during "$work/game/quoltvirn-800x600" "on the full-screen title" on_the_full_screen_title "$title"
 
 # The server stopped: $2 says when, $1 is the signal.
 signal_on_stopped_server() {

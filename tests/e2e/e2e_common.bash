@@ -1,7 +1,9 @@
 # Shared by the end-to-end scripts that start the real game: sourced, never
-# run by itself (script/test runs tests/e2e/*.sh only).
+# run by itself (script/test runs tests/e2e/*.sh only). A script starts with
 #
-# The caller sets bin_dir (the build's bin folder) before sourcing.
+#   set -u
+#   source "$(dirname "$0")/e2e_common.bash"
+#   e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE" Xvfb xdotool xwininfo
 
 title="QUOLT VIRN SF SHOOTING GAME"
 box_caption="エラー発生"
@@ -83,12 +85,40 @@ need_tools() {
   done
 }
 
+# The start every script shares. $1 is the script, $2 the build's bin folder
+# as given on its command line, $3 what that folder must hold (names separated
+# by spaces), the rest the tools the script runs. Sets bin_dir to the folder's
+# absolute path and runs the rest of the script in a private network namespace
+# with a scratch folder, sound going to SDL's dummy driver.
+e2e_setup() {
+  local script=$1 given=$2 needs=$3 name
+  shift 3
+  for name in $needs; do
+    if [[ -z "$given" || ! -e "$given/$name" ]]; then
+      echo "usage: $script BUILD_BIN_DIR (holding ${needs// /, })" >&2
+      exit 2
+    fi
+  done
+  bin_dir=$(cd "$given" && pwd)
+  isolate "$script" "$bin_dir"
+  begin_test
+  need_tools "$@"
+  export SDL_AUDIODRIVER=dummy
+  # In a sanitizer build the leak check at exit would report blocks that the
+  # system libraries keep (the session bus, the GL driver) with stacks too
+  # broken to tell apart from ours; the game's own code is leak-checked by the
+  # test suite on the headless backend. Memory errors still end the game with
+  # a failure status.
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
+}
+
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # Waits up to $2 seconds for process $1 to end; its status is then in
 # $exit_status.
 wait_exit() {
   local pid=$1 deadline=$((SECONDS + $2))
+  exit_status=""
   while kill -0 "$pid" 2>/dev/null; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
@@ -99,9 +129,12 @@ wait_exit() {
 }
 
 # An Xvfb of its own, on a display number it picks itself; $1 is the screen's
-# size (1024x768 unless given).
+# size (1024x768 unless given). It listens only on the abstract socket, which
+# lives in the private network namespace: servers that other tests run in
+# namespaces of their own pick the same number, and a socket file in /tmp
+# would be theirs as much as ours.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -nolisten unix 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display_number="" deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do
@@ -116,6 +149,7 @@ start_xvfb() {
     finish
   fi
   export DISPLAY=":$display_number"
+  echo "Xvfb on $DISPLAY (${1:-1024x768})"
 }
 
 # A folder of its own with the game and its data, so files can be taken away
@@ -128,9 +162,11 @@ make_game_folder() {
     cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/$executable" "$folder/"
 }
 
-# The X window ids whose title is exactly $1, one a line.
+# The X window ids whose title is exactly $1, one a line. Now and then Xvfb
+# leaves a new client's requests unanswered until some other client connects;
+# a call that times out is answered by the next one.
 windows_named() {
-  xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" 'index($0, " " name " ") { print $1 }'
+  timeout 5 xwininfo -root -tree 2>/dev/null | awk -v name="\"$1\":" 'index($0, " " name " ") { print $1 }'
 }
 
 # Waits up to $2 seconds for a window titled $1; its id is then in $window.
@@ -160,7 +196,7 @@ wait_window_gone() {
 # Sets x, y, width and height of window $1 (its client area on the screen).
 window_geometry() {
   local info
-  info=$(xwininfo -id "$1" 2>/dev/null)
+  info=$(timeout 5 xwininfo -id "$1" 2>/dev/null)
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")
@@ -172,9 +208,89 @@ focus_window() {
   timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || timeout 5 xdotool windowfocus "$1" 2>/dev/null
 }
 
+# Presses key $2 in window $1 as a player does: down, held for a few frames,
+# up. The game reads its keys once a frame, and a key that goes down and up
+# between two frames is never seen.
 press_key() {
   focus_window "$1"
-  timeout 5 xdotool key --clearmodifiers "$2" 2>/dev/null
+  timeout 5 xdotool keydown "$2" sleep 0.15 keyup "$2" 2>/dev/null
+}
+
+# Saves what window $1 shows as the picture file $2.
+window_picture() {
+  timeout 10 import -window "$1" "$2" 2>/dev/null
+}
+
+# How many pixels of the pictures in files $1 and $2 differ; -1 when they
+# cannot be compared (a missing file, or sizes that differ).
+pixels_differing() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1)
+  if [[ "$count" =~ ^[0-9.]+(e\+?[0-9]+)?$ ]]; then
+    awk -v count="$count" 'BEGIN { printf "%d", count }'
+  else
+    echo -1
+  fi
+}
+
+# How many pixels the picture in file $1 has.
+pixel_count() {
+  identify -format '%[fx:w*h]' "$1" 2>/dev/null || echo 0
+}
+
+# Waits up to $3 seconds (20 unless given) until window $1 shows the title:
+# the picture in file $2 pixel for pixel, or with "black" a black window. A
+# title whose picture could not be loaded draws nothing, and start-up shows
+# black as well, so a black title is given a moment more for start-up's last
+# few files.
+wait_title() {
+  local window=$1 title_picture=$2 deadline=$((SECONDS + ${3:-20}))
+  while ((SECONDS < deadline)); do
+    if window_picture "$window" "$work/shown.png"; then
+      if [[ "$title_picture" == black ]]; then
+        if [[ "$(convert "$work/shown.png" -format '%[fx:maxima]' info: 2>/dev/null)" == 0 ]]; then
+          sleep 1.5
+          return 0
+        fi
+      elif [[ "$(pixels_differing "$work/shown.png" "$title_picture")" == 0 ]]; then
+        return 0
+      fi
+    fi
+    sleep 0.2
+  done
+  return 1
+}
+
+# Enter on the title shown in window $1, then up to 10 s for a stage: a
+# picture unlike the title's in most pixels (a stage covers the field with its
+# own) that moves from one look to the next half a second later (the title
+# stands still) and is still unlike the title. What was last seen is in
+# $stage_seen.
+start_stage() {
+  local window=$1 deadline=$((SECONDS + 10)) total away moved again
+  stage_seen="no picture of the window"
+  window_picture "$window" "$work/before-enter.png" || return 1
+  total=$(pixel_count "$work/before-enter.png")
+  press_key "$window" Return
+  while ((SECONDS < deadline)); do
+    sleep 0.5
+    window_picture "$window" "$work/stage-1.png" || continue
+    away=$(pixels_differing "$work/before-enter.png" "$work/stage-1.png")
+    stage_seen="$away of $total pixels unlike the title"
+    ((away * 2 > total)) || continue
+    sleep 0.5
+    window_picture "$window" "$work/stage-2.png" || continue
+    moved=$(pixels_differing "$work/stage-1.png" "$work/stage-2.png")
+    again=$(pixels_differing "$work/before-enter.png" "$work/stage-2.png")
+    stage_seen="$away then $again of $total pixels unlike the title, $moved moved in half a second"
+    ((moved * 100 > total && again * 2 > total)) && return 0
+  done
+  return 1
+}
+
+# The most memory process $1 has held so far, in kB.
+peak_memory_kb() {
+  awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null
 }
 
 # Counts the PASS: and FAIL: lines that a check program wrote to file $1 as

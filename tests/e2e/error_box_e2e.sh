@@ -11,22 +11,10 @@
 #
 # Usage: tests/e2e/error_box_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo convert import fc-match
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo convert import compare fc-match
 
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 start_xvfb
-echo "Xvfb on $DISPLAY"
 screen_width=1024
 screen_height=768
 message="oxDraw::LoadObject : BMPファイルを読み込めません"
@@ -115,18 +103,18 @@ else
   fail "the second missing picture shows a second box"
 fi
 
-sleep 1
-if kill -0 "$pid" 2>/dev/null && [[ -n "$(windows_named "$title")" ]]; then
-  pass "the game goes on after its boxes"
+game_window=$(windows_named "$title" | head -n 1)
+if kill -0 "$pid" 2>/dev/null && [[ -n "$game_window" ]] && wait_title "$game_window" "$work/game/IMAGE/TITLEC.BMP" 10; then
+  pass "the game goes on to its title after its boxes"
 else
-  fail "the game goes on after its boxes"
+  fail "the game goes on to its title after its boxes"
 fi
 if [[ $(grep -c "^$box_caption: $message\$" "$work/game.log") -eq 2 ]]; then
   pass "each box's text is also on standard error"
 else
   fail "each box's text is also on standard error"
 fi
-press_key "$(windows_named "$title" | head -n 1)" Escape
+press_key "$game_window" Escape
 if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
   pass "Escape then ends the game with status 0"
 else

@@ -8,17 +8,8 @@
 #
 # Usage: tests/e2e/input_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-input-probe" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-input-probe)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-input-probe" Xvfb xdotool xwininfo
 
 probe_title="quoltvirn input probe"
 
@@ -73,9 +64,6 @@ last_mouse_state() {
 }
 
 start_xvfb
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "Xvfb on $DISPLAY"
 
 : >"$work/probe.log"
 "$bin_dir/quoltvirn-input-probe" >"$work/probe.log" 2>&1 &

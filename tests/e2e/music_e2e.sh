@@ -7,22 +7,13 @@
 #
 # Usage: tests/e2e/music_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-music-check" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-music-check)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb
+e2e_setup "$0" "${1:-}" "quoltvirn-music-check" Xvfb
 
 # xvfb-run's default screen, the one this check was written against.
 start_xvfb 1280x1024
 
-SDL_AUDIODRIVER=dummy timeout 120 "$bin_dir/quoltvirn-music-check" >"$work/out" 2>"$work/err"
+timeout 120 "$bin_dir/quoltvirn-music-check" >"$work/out" 2>"$work/err"
 status=$?
 cat "$work/out"
 

@@ -8,20 +8,10 @@
 #
 # Usage: tests/e2e/no_display_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480"
 
 game="$bin_dir/quoltvirn-360x480"
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 expected="エラー発生: oxDraw::Screen : 表画面が生成できません"
 

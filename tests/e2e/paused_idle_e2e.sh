@@ -7,34 +7,14 @@
 #
 # Usage: tests/e2e/paused_idle_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo import
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo import convert compare identify
 
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 start_xvfb
-echo "Xvfb on $DISPLAY"
 
 on_failure() {
   echo "--- the game's output:"
   cat "$work/game.log"
-}
-
-# A key held as a player holds it: the game reads its keys once a frame.
-hold_key() {
-  focus_window "$1"
-  timeout 5 xdotool keydown "$2" 2>/dev/null
-  sleep 0.2
-  timeout 5 xdotool keyup "$2" 2>/dev/null
 }
 
 # Percent of one core that process $1 used over the next 2 s.
@@ -63,21 +43,22 @@ if ! wait_window "$title" 20 "$pid"; then
   finish
 fi
 game_window=$window
-sleep 1
+if ! wait_title "$game_window" "$bin_dir/IMAGE/TITLEC.BMP"; then
+  fail "the title shows"
+  finish
+fi
 echo "title: $(cpu_percent "$pid")% of a core"
 
-hold_key "$game_window" Return
 # The title breaks up into the stage, and the stage scrolls.
-sleep 2
-if picture_moves "$game_window"; then
-  pass "Enter starts the stage, whose picture moves"
+if start_stage "$game_window"; then
+  pass "Enter starts the stage, whose picture moves ($stage_seen)"
 else
-  fail "Enter starts the stage, whose picture moves"
+  fail "Enter starts the stage, whose picture moves ($stage_seen)"
   finish
 fi
 echo "running stage: $(cpu_percent "$pid")% of a core"
 
-hold_key "$game_window" s
+press_key "$game_window" s
 sleep 0.3
 if picture_moves "$game_window"; then
   fail "S pauses the stage: its picture stands still"
@@ -91,7 +72,7 @@ else
   fail "paused, the game uses under 10% of a core ($paused%)"
 fi
 
-hold_key "$game_window" s
+press_key "$game_window" s
 sleep 0.3
 if picture_moves "$game_window"; then
   pass "a second S resumes the stage"

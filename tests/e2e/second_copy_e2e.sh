@@ -7,22 +7,11 @@
 #
 # Usage: tests/e2e/second_copy_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480" Xvfb xwininfo
 
 game="$bin_dir/quoltvirn-360x480"
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 expected="quoltvirn is already running; its window was brought forward"
 
 start_xvfb

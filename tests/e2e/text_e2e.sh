@@ -10,23 +10,15 @@
 #
 # Usage: tests/e2e/text_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-text-check" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-text-check)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-# The check starts the real program, which holds the single-instance lock.
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb
+# The check starts the real program, which holds the single-instance lock:
+# the setup's private network namespace keeps it apart from other copies.
+e2e_setup "$0" "${1:-}" "quoltvirn-text-check" Xvfb
 
 # xvfb-run's default screen, the one this check was written against.
 start_xvfb 1280x1024
 
-SDL_AUDIODRIVER=dummy timeout 120 "$bin_dir/quoltvirn-text-check" "$bin_dir/../e2e-text.png" \
+timeout 120 "$bin_dir/quoltvirn-text-check" "$bin_dir/../e2e-text.png" \
   >"$work/out" 2>"$work/err"
 status=$?
 cat "$work/out"

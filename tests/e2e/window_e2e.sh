@@ -1,34 +1,18 @@
 #!/usr/bin/env bash
 # The real game in a real window: quoltvirn-360x480 on its own Xvfb server.
-# Checks the window's title and client size, that a second copy leaves at once
-# while the first keeps running, and that Escape ends the first. Saves a
+# Checks the window's title and client size, that it shows the title's
+# picture, that a second copy leaves at once while the first keeps running,
+# and that Escape ends the first. Saves a
 # screenshot beside the bin folder as e2e-window.png.
 #
 # Usage: tests/e2e/window_e2e.sh BUILD_BIN_DIR
 set -u
-
-bin_dir=${1:-}
-if [[ -z "$bin_dir" || ! -x "$bin_dir/quoltvirn-360x480" ]]; then
-  echo "usage: $0 BUILD_BIN_DIR (holding quoltvirn-360x480)" >&2
-  exit 2
-fi
-bin_dir=$(cd "$bin_dir" && pwd)
 source "$(dirname "$0")/e2e_common.bash"
-isolate "$0" "$bin_dir"
-begin_test
-need_tools Xvfb xdotool xwininfo
+e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI" Xvfb xdotool xwininfo import compare
 
 game="$bin_dir/quoltvirn-360x480"
 start_xvfb
 export QUOLTVIRN_NO_MESSAGE_BOX=1
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build the leak check at exit would report blocks that the
-# system libraries keep (the session bus, the GL driver) with stacks too
-# broken to tell apart from ours; the game's own code is leak-checked by the
-# test suite on the headless backend. Memory errors still end the game with a
-# failure status.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
-echo "Xvfb on $DISPLAY"
 
 on_failure() {
   local log
@@ -50,8 +34,11 @@ if ! wait_window "$title" 15 "$first_pid"; then
 fi
 pass "a window titled \"$title\" appears"
 
-# Give the first frames a moment so the screenshot shows the game.
-sleep 1
+if wait_title "$window" "$bin_dir/IMAGE/TITLEC.BMP"; then
+  pass "the window shows the title's picture"
+else
+  fail "the window shows the title's picture"
+fi
 
 window_geometry "$window"
 if [[ "$width" == 360 && "$height" == 480 ]]; then
@@ -60,13 +47,11 @@ else
   fail "client area is 360x480 (found ${width:-?}x${height:-?})"
 fi
 
-if command -v import >/dev/null; then
-  shot="$bin_dir/../e2e-window.png"
-  if timeout 10 import -window root "$shot" 2>/dev/null; then
-    echo "screenshot: $(cd "$(dirname "$shot")" && pwd)/e2e-window.png"
-  else
-    echo "no screenshot could be taken"
-  fi
+shot="$bin_dir/../e2e-window.png"
+if timeout 10 import -window root "$shot" 2>/dev/null; then
+  echo "screenshot: $(cd "$(dirname "$shot")" && pwd)/e2e-window.png"
+else
+  echo "no screenshot could be taken"
 fi
 
 "$game" >"$work/second.log" 2>&1 &

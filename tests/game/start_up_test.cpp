@@ -16,9 +16,9 @@
 #include "game/player/player_state.h"
 #include "game/session/session_state.h"
 #include "layouts/layout.h"
-#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "tests/support/error_boxes.h"
+#include "tests/support/linked_data_folder.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/harness/program_harness.h"
@@ -135,17 +135,11 @@ TEST_F(StartUpTest, AFileThatCannotBeReadShowsItsBoxAndTheRestLoads) {
 // be read: its box, and start-up goes on (a FIFO used to hold it for good).
 TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
   namespace fs = std::filesystem;
-  const fs::path data = plat::ProgramDir();
   const ScratchFolder scratch;
   const fs::path dir = scratch.path() / "game";
   for (const char* kind : {"fifo", "folder", "device"}) {
     SCOPED_TRACE(kind);
-    fs::remove_all(dir);
-    fs::create_directories(dir / "IMAGE");
-    for (const char* folder : {"SOUND", "MIDI"}) fs::create_directory_symlink(data / folder, dir / folder);
-    for (const fs::directory_entry& entry : fs::directory_iterator(data / "IMAGE")) {
-      fs::create_symlink(entry.path(), dir / "IMAGE" / entry.path().filename());
-    }
+    MakeLinkedDataFolder(dir);
     const fs::path special = dir / "IMAGE" / "TITLEC.BMP";
     fs::remove(special);
     if (std::strcmp(kind, "fifo") == 0) {

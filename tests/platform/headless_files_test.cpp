@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,9 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// Far above the files these tests write.
+constexpr std::size_t AnySize = std::size_t{1} << 20;
 
 // A program folder of its own on disk for each test, with one mixed-case file.
 class HeadlessFilesTest : public ::testing::Test {
@@ -35,13 +39,13 @@ class HeadlessFilesTest : public ::testing::Test {
 
   static Bytes Read(const std::string& path) {
     Bytes bytes;
-    EXPECT_TRUE(plat::ReadWholeFile(path, &bytes)) << path;
+    EXPECT_TRUE(plat::ReadWholeFile(path, &bytes, AnySize)) << path;
     return bytes;
   }
 
   static bool Exists(const std::string& path) {
     Bytes bytes;
-    return plat::ReadWholeFile(path, &bytes);
+    return plat::ReadWholeFile(path, &bytes, AnySize);
   }
 
   const ScratchFolder scratch_;
@@ -112,9 +116,27 @@ TEST_F(HeadlessFilesTest, ResetForgetsAddedAndHiddenFiles) {
 
 TEST_F(HeadlessFilesTest, AFailedReadLeavesNothingBehind) {
   Bytes bytes{1, 2};
-  EXPECT_FALSE(plat::ReadWholeFile("nothing.bin", &bytes));
+  EXPECT_FALSE(plat::ReadWholeFile("nothing.bin", &bytes, AnySize));
   EXPECT_TRUE(bytes.empty());
-  EXPECT_FALSE(plat::ReadWholeFile("IMAGE/Back/Sky.bmp", nullptr));
+  EXPECT_FALSE(plat::ReadWholeFile("IMAGE/Back/Sky.bmp", nullptr, AnySize));
+}
+
+// The disk's six bytes and an added file's three are read within a limit of
+// their size and refused, leaving nothing behind, one byte below it.
+TEST_F(HeadlessFilesTest, AFileLargerThanItsLimitIsNotRead) {
+  headless::AddFile("SOUND/SHOT.WAV", {1, 2, 3});
+  struct Case {
+    const char* path;
+    std::size_t size;
+  };
+  for (const Case& c : {Case{"IMAGE/Back/Sky.bmp", 6}, Case{"SOUND/SHOT.WAV", 3}}) {
+    SCOPED_TRACE(c.path);
+    Bytes bytes;
+    EXPECT_TRUE(plat::ReadWholeFile(c.path, &bytes, c.size));
+    EXPECT_EQ(bytes.size(), c.size);
+    EXPECT_FALSE(plat::ReadWholeFile(c.path, &bytes, c.size - 1));
+    EXPECT_TRUE(bytes.empty());
+  }
 }
 
 // A handle behaves the same over the disk and over an added file.

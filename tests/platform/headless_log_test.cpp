@@ -56,7 +56,7 @@ TEST_F(HeadlessLogTest, ALongTextIsKeptWhole) {
   for (int i = 0; i < 200; ++i) text += "発";
   plat::ShowMessageBox("X", text.c_str());
   const std::string path = "/" + std::string(5000, 'd') + "/MIDI/QUOLT1.MID";
-  plat::OpenMusic(path.c_str());
+  plat::OpenMusic(path.c_str(), 1024);
   const auto boxes = headless::LogOf(headless::LogKind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "X|" + text);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -7,6 +8,9 @@
 #include "platform/window.h"
 
 namespace {
+
+// Far above the files these tests add.
+constexpr std::size_t AnySize = std::size_t{1} << 20;
 
 // A 10-second piece on an added file.
 class HeadlessMusicTest : public ::testing::Test {
@@ -30,7 +34,7 @@ class HeadlessMusicTest : public ::testing::Test {
   }
 
   static void OpenAndPlay(const char* path) {
-    ASSERT_TRUE(plat::OpenMusic(path));
+    ASSERT_TRUE(plat::OpenMusic(path, AnySize));
     plat::SeekMusicToStart();
     plat::PlayMusic();
   }
@@ -39,7 +43,7 @@ class HeadlessMusicTest : public ::testing::Test {
 using Codes = std::vector<int>;
 
 TEST_F(HeadlessMusicTest, AMissingFileDoesNotOpenAndIsLoggedWithItsPath) {
-  EXPECT_FALSE(plat::OpenMusic("MIDI/NONE.MID"));
+  EXPECT_FALSE(plat::OpenMusic("MIDI/NONE.MID", AnySize));
   EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
   EXPECT_EQ(headless::OpenMusicPath(), "");
   const auto opens = headless::LogOf(headless::LogKind::MusicOpen);
@@ -54,6 +58,19 @@ TEST_F(HeadlessMusicTest, AMissingFileDoesNotOpenAndIsLoggedWithItsPath) {
   plat::CloseMusic();
   EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
   EXPECT_TRUE(TakeNotices().empty());
+}
+
+// The added pieces hold four bytes: a limit of three refuses them, as a
+// missing file is refused.
+TEST_F(HeadlessMusicTest, APieceLargerThanItsLimitDoesNotOpen) {
+  EXPECT_FALSE(plat::OpenMusic("MIDI/QUOLT1.MID", 3));
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::NotOpen);
+  EXPECT_TRUE(plat::OpenMusic("MIDI/QUOLT1.MID", 4));
+  EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Stopped);
+  const auto opens = headless::LogOf(headless::LogKind::MusicOpen);
+  ASSERT_EQ(opens.size(), 2u);
+  EXPECT_EQ(opens[0].a, 0);
+  EXPECT_EQ(opens[1].a, 1);
 }
 
 TEST_F(HeadlessMusicTest, APieceThatReachesItsEndSaysSoOnceAndStops) {
@@ -139,11 +156,11 @@ TEST_F(HeadlessMusicTest, FinishMusicEndsThePieceNow) {
 }
 
 TEST_F(HeadlessMusicTest, TheSequencerHoldsOnePieceAtATime) {
-  ASSERT_TRUE(plat::OpenMusic("MIDI/QUOLT1.MID"));
-  EXPECT_FALSE(plat::OpenMusic("MIDI/QUOLT2.MID"));
+  ASSERT_TRUE(plat::OpenMusic("MIDI/QUOLT1.MID", AnySize));
+  EXPECT_FALSE(plat::OpenMusic("MIDI/QUOLT2.MID", AnySize));
   EXPECT_EQ(headless::OpenMusicPath(), "MIDI/QUOLT1.MID");
   plat::CloseMusic();
-  EXPECT_TRUE(plat::OpenMusic("MIDI/QUOLT2.MID"));
+  EXPECT_TRUE(plat::OpenMusic("MIDI/QUOLT2.MID", AnySize));
 }
 
 TEST_F(HeadlessMusicTest, APieceOfNoLengthEndsOnTheNextTickNotAtOnce) {

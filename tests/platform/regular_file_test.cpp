@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 namespace {
 
@@ -51,6 +54,37 @@ TEST_F(RegularFileTest, OnlyRegularFilesOpen) {
     EXPECT_EQ(std::fread(text, 1, sizeof text, file), 4u);
     EXPECT_STREQ(text, "four");
     std::fclose(file);
+  }
+}
+
+// A file is read whole up to the limit its caller gives; one byte more, or a
+// 64 GiB file that holds nothing (a sparse one), is refused before any memory
+// is taken for it, and so is a file whose memory cannot be had.
+TEST_F(RegularFileTest, AFileIsReadWholeOnlyWithinItsLimitAndItsMemory) {
+  std::ofstream(dir_ / "huge").close();
+  std::filesystem::resize_file(dir_ / "huge", std::uint64_t{64} << 30);
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::size_t failAbove;  // 0: every allocation succeeds
+    bool reads;
+  };
+  const Case cases[] = {{"plain", 4, 0, true},         {"plain", 3, 0, false}, {"huge", std::size_t{1} << 30, 0, false},
+                        {"plain", 1 << 20, 3, false}, {"fifo", 1 << 20, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " within " + std::to_string(c.limit));
+    std::vector<std::uint8_t> bytes{9, 9};
+    const std::string path = Path(c.name);
+    FailAllocationsAbove(c.failAbove);
+    const bool read = plat::ReadRegularFile(path, &bytes, c.limit);
+    FailAllocationsAbove(0);
+    EXPECT_EQ(read, c.reads);
+    if (c.reads) {
+      EXPECT_EQ(bytes, (std::vector<std::uint8_t>{'f', 'o', 'u', 'r'}));
+    } else {
+      EXPECT_TRUE(bytes.empty());
+      EXPECT_EQ(bytes.capacity(), 2u) << "no room was taken for the file";
+    }
   }
 }
 

@@ -6,19 +6,29 @@
 
 namespace {
 std::atomic<std::uint64_t> allocations{0};
+std::atomic<std::size_t> largestAllowed{0};
+
+bool Refused(std::size_t size) {
+  const std::size_t largest = largestAllowed.load(std::memory_order_relaxed);
+  return largest != 0 && size > largest;
 }
+}  // namespace
 
 std::uint64_t HeapAllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
+void FailAllocationsAbove(std::size_t bytes) { largestAllowed.store(bytes, std::memory_order_relaxed); }
+
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  if (!Refused(size)) {
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  }
   throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
+  return Refused(size) ? nullptr : std::malloc(size == 0 ? 1 : size);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void operator delete(void* p) noexcept { std::free(p); }

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Counts every heap allocation of the program it is linked into (the
 // benchmarks and the tests), so they can tell how many happen inside the code
 // they run: a frame of the game makes none.
 std::uint64_t HeapAllocationCount();
+
+// From now on every allocation larger than `bytes` fails, as on a machine
+// short of memory (0: none fails). Tests use it to reach the paths taken when
+// a large file's memory cannot be had.
+void FailAllocationsAbove(std::size_t bytes);

@@ -204,12 +204,16 @@ void DecodeRow(const Layout& l, const std::uint8_t* src, std::uint32_t* dst) {
     case 16:
       for (int x = 0; x < w; ++x) dst[x] = MaskedColor(l, U16(src + 2 * x));
       break;
-    case 24:
-      for (int x = 0; x < w; ++x) {
-        const std::uint8_t* p = src + 3 * x;
-        dst[x] = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
-      }
+    case 24: {
+      // Blue, green, red as they lie are the low three bytes of a
+      // little-endian word; every pixel but the last reads its word whole
+      // (a byte of the next pixel, dropped), the last one byte by byte.
+      int x = 0;
+      for (; x + 1 < w; ++x) dst[x] = U32(src + 3 * x) & 0xFFFFFF;
+      const std::uint8_t* p = src + 3 * x;
+      dst[x] = (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[1]} << 8) | p[0];
       break;
+    }
     case 32:
       if (l.compression == BiRgb) {
         for (int x = 0; x < w; ++x) dst[x] = U32(src + 4 * x) & 0xFFFFFF;

@@ -75,31 +75,51 @@ std::uint32_t* SurfaceRoom(void* context, int width, int height) {
 }
 
 // A 16-bit screen's pixels are converted from the decoded picture, which goes
-// through this image; kept from one load to the next, it grows to the largest
-// picture once.
+// through this image. Its surface is made first, so that a picture the budget
+// refuses takes no memory for its decoded pixels either.
 BmpImage DecodedImage;
+// The image keeps its memory from one load to the next up to a million pixels,
+// four times the game's largest picture; a larger one's is given back once
+// converted.
+constexpr std::size_t KeptDecodedPixels = std::size_t{1} << 20;
 
-bool DecodeToRgb565(int object, const BmpImage& image) {
-  Surface* surface = SurfaceForPicture(object, image.width, image.height);
-  if (surface == nullptr || surface->pixels16 == nullptr) return false;
+struct Rgb565Room {
+  int object;
+  Surface* surface;
+};
+
+std::uint32_t* ConvertedRoom(void* context, int width, int height) {
+  Rgb565Room* room = static_cast<Rgb565Room*>(context);
+  room->surface = SurfaceForPicture(room->object, width, height);
+  if (room->surface == nullptr || room->surface->pixels16 == nullptr) return nullptr;
+  DecodedImage.xrgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  DecodedImage.width = width;
+  DecodedImage.height = height;
+  return DecodedImage.xrgb.data();
+}
+
+void ConvertToRgb565(const BmpImage& image, Surface* surface) {
   for (int y = 0; y < image.height; ++y) {
     const std::uint32_t* from = image.xrgb.data() + static_cast<std::size_t>(y) * image.width;
     std::uint16_t* to = surface->pixels16 + static_cast<std::size_t>(y) * surface->pitch;
     for (int x = 0; x < image.width; ++x) to[x] = static_cast<std::uint16_t>(oxDraw::PixelFromRgb(from[x]));
   }
-  return true;
 }
 
 // A bitmap resource holds the bitmap without its file header (`packed`).
 bool DecodeIntoObject(int object, const std::uint8_t* data, std::size_t size, bool packed) {
+  auto decode = [&](const BmpTarget& into) {
+    return packed ? DecodePackedBitmapTo(data, size, into) : DecodeBmpTo(data, size, into);
+  };
   if (SurfaceFormat != plat::PixelFormat::Rgb565) {
     int target = object;
-    const BmpTarget into{SurfaceRoom, &target};
-    return packed ? DecodePackedBitmapTo(data, size, into) : DecodeBmpTo(data, size, into);
+    return decode(BmpTarget{SurfaceRoom, &target});
   }
-  BmpImage& image = DecodedImage;
-  const bool decoded = packed ? DecodePackedBitmap(data, size, &image) : DecodeBmp(data, size, &image);
-  return decoded && DecodeToRgb565(object, image);
+  Rgb565Room room{object, nullptr};
+  const bool decoded = decode(BmpTarget{ConvertedRoom, &room});
+  if (decoded) ConvertToRgb565(DecodedImage, room.surface);
+  if (DecodedImage.xrgb.capacity() > KeptDecodedPixels) DecodedImage.xrgb = {};
+  return decoded;
 }
 
 // A file's bytes on their way to a surface. Kept from one load to the next,

@@ -8,6 +8,7 @@
 #include "engine/ox_input.h"
 #include "engine/ox_sound.h"
 #include "engine/ox_system.h"
+#include "engine/surface_memory.h"
 #include "layouts/layout.h"
 #include "platform/display.h"
 #include "platform/faults.h"
@@ -110,7 +111,10 @@ int Screen(int width, int height, int mode) {
     return ScreenFailed(err::NoPrimarySurface);
   PrimarySurface = 1;
 
-  if (plat::ShouldFail(plat::Fault::BackBuffer) || CreateBackBuffer(width, height) == nullptr)
+  // The region of pixel memory is taken with the back buffer, the first
+  // surface that needs it; without it there is no back buffer either.
+  if (plat::ShouldFail(plat::Fault::BackBuffer) || !surface_memory::Prepare(width, height) ||
+      CreateBackBuffer(width, height) == nullptr)
     return ScreenFailed(err::NoBackBuffer);
 
   if (!fullScreen) {
@@ -148,7 +152,9 @@ int Screen(int width, int height, int mode) {
   oxSound::InitMidi();
   oxSystem::Init();
   InitText();
-  oxInput::InitJoystick();
+  // The joysticks are asked after the first frame is on the screen (the main
+  // loop does it): they take no part in control and never show a box, so a
+  // player cannot tell, and the title comes up that much sooner.
   DisplayReady = 1;
   return 1;
 }

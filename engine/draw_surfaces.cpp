@@ -1,47 +1,20 @@
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <utility>
-#include <vector>
 
 #include "engine/ox_draw.h"
+#include "engine/surface_memory.h"
 
 // Every surface lives in a fixed slot: one per object, plus the back buffer.
-// A slot's pixel storage keeps its capacity when the surface is released, so
-// an image reloaded after a loss does not allocate again.
+// Their pixels come from the screen's one region of pixel memory
+// (surface_memory.h).
 
 Surface* BackSurface = nullptr;
 plat::PixelFormat SurfaceFormat = plat::PixelFormat::Xrgb8888;
 
 namespace {
 
-constexpr int BackBufferSlot = DrawObjectCount;
+constexpr int BackBufferSlot = surface_memory::BackBufferSlot;
 
-// Pixel storage that a resize leaves as it finds it, for a surface whose
-// every pixel is written straight after: a picture's surface is filled from
-// the decoded picture, so zeroing it first would only touch every page twice.
-template <typename T>
-struct UnfilledAllocator : std::allocator<T> {
-  template <typename U>
-  struct rebind {
-    using other = UnfilledAllocator<U>;
-  };
-  UnfilledAllocator() = default;
-  template <typename U>
-  UnfilledAllocator(const UnfilledAllocator<U>&) noexcept {}
-  template <typename U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;
-  }
-  template <typename U, typename... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-};
-
-Surface SurfaceSlots[DrawObjectCount + 1];
-std::vector<std::uint32_t, UnfilledAllocator<std::uint32_t>> Pixels32[DrawObjectCount + 1];
-std::vector<std::uint16_t, UnfilledAllocator<std::uint16_t>> Pixels16[DrawObjectCount + 1];
+Surface SurfaceSlots[surface_memory::SlotCount];
 
 enum class Fill { Black, Unfilled };
 
@@ -50,23 +23,17 @@ Surface* MakeSurface(int slot, int width, int height, Fill fill) {
   if (width <= 0 || height <= 0 || width > MaxSurfaceSide || height > MaxSurfaceSide ||
       static_cast<std::int64_t>(width) * height > MaxSurfacePixels)
     return nullptr;
-  const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const bool rgb565 = SurfaceFormat == plat::PixelFormat::Rgb565;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * (rgb565 ? 2 : 4);
   Surface& s = SurfaceSlots[slot];
   s = Surface();
-  if (SurfaceFormat == plat::PixelFormat::Rgb565) {
-    if (fill == Fill::Black) {
-      Pixels16[slot].assign(count, 0);
-    } else {
-      Pixels16[slot].resize(count);
-    }
-    s.pixels16 = Pixels16[slot].data();
+  surface_memory::Give(slot);
+  void* pixels = surface_memory::Take(slot, bytes, fill == Fill::Black);
+  if (pixels == nullptr) return nullptr;
+  if (rgb565) {
+    s.pixels16 = static_cast<std::uint16_t*>(pixels);
   } else {
-    if (fill == Fill::Black) {
-      Pixels32[slot].assign(count, 0);
-    } else {
-      Pixels32[slot].resize(count);
-    }
-    s.pixels32 = Pixels32[slot].data();
+    s.pixels32 = static_cast<std::uint32_t*>(pixels);
   }
   s.width = width;
   s.height = height;
@@ -76,8 +43,7 @@ Surface* MakeSurface(int slot, int width, int height, Fill fill) {
 
 void ClearSlot(int slot) {
   SurfaceSlots[slot] = Surface();
-  Pixels32[slot].clear();
-  Pixels16[slot].clear();
+  surface_memory::Give(slot);
 }
 
 }  // namespace

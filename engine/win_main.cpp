@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/app_frame.h"
+#include "engine/ox_draw.h"
 #include "engine/ox_input.h"
 #include "engine/ox_system.h"
 #include "engine/random.h"
@@ -22,6 +23,7 @@ SceneFunction SceneTable[SceneTableSize] = {};
 
 namespace {
 bool lastTurnRanFrame = false;
+bool joysticksAsked = false;
 }
 
 namespace oxSystem {
@@ -30,6 +32,7 @@ void InitGlobals() {
   ResetAppFrameToStart();
   FrameDelta = 0.0f;
   lastTurnRanFrame = false;
+  joysticksAsked = false;
 }
 
 int CheckSingleInstance(const char* title) {
@@ -135,6 +138,12 @@ bool RunMainLoopTurn() {
   if (scene != nullptr && oxSystem::WaitFrame()) {
     scene();
     lastTurnRanFrame = true;
+    // The last step of the screen's start, held back until the first frame
+    // has been shown (see oxDraw::Screen).
+    if (!joysticksAsked && DisplayReady == 1) {
+      joysticksAsked = true;
+      oxInput::InitJoystick();
+    }
   }
   if (SceneNumber != PreviousScene) {
     SceneChanged = 1;

@@ -25,7 +25,9 @@ std::uint64_t Fnv(std::uint64_t hash, const void* data, std::size_t size) {
 
 }  // namespace
 
-void Register(Area* area) {
+void Register(Area* area, const Entry* entries, int entryCount) {
+  area->entries = entries;
+  area->entryCount = entryCount;
   area->next = firstArea;
   firstArea = area;
 }
@@ -63,8 +65,12 @@ const Field* FindField(const RecordType& record, std::string_view name) {
   return nullptr;
 }
 
+void ResetToStart(const Area& area) {
+  for (int i = 0; i < area.entryCount; ++i) area.entries[i].resetToStart();
+}
+
 void ResetAllToStart() {
-  for (const Area* area = firstArea; area != nullptr; area = area->next) area->resetToStart();
+  for (const Area* area = firstArea; area != nullptr; area = area->next) ResetToStart(*area);
 }
 
 // Each entry's hash covers its name and bytes; the entries' hashes are added,

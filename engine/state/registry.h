@@ -37,15 +37,14 @@ struct Entry {
   const RecordType* record;  // Record entries only
   int count;                 // 0: a single value; n: an array or pool of n
   std::uint32_t size;        // bytes of the whole entry
+  void (*resetToStart)();    // gives it the value it has when the program starts
 };
 
-// A state list of one area: its entries, and a function that gives each of
-// them the value it has when the program starts.
+// A state list of one area and its entries.
 struct Area {
   const char* name;
-  const Entry* entries;
-  int entryCount;
-  void (*resetToStart)();
+  const Entry* entries = nullptr;
+  int entryCount = 0;
   Area* next = nullptr;
 };
 
@@ -63,7 +62,7 @@ struct FunctionList {
 
 // Called by the static initialisers the lists generate; the order in which
 // they run does not matter.
-void Register(Area* area);
+void Register(Area* area, const Entry* entries, int entryCount);
 void Register(FunctionList* list);
 
 const Area* FirstArea();
@@ -72,7 +71,9 @@ const Entry* FindEntry(std::string_view name);
 const Function* FindFunction(std::string_view name);
 const Field* FindField(const RecordType& record, std::string_view name);
 
-// Every registered value back to its start value, as in a new process.
+// Every value of the area, or every registered value, back to its start
+// value, as in a new process.
+void ResetToStart(const Area& area);
 void ResetAllToStart();
 
 // A 64-bit checksum of every registered value but the strings (which hold
@@ -124,10 +125,25 @@ struct ElementOf<T[N]> {
 
 // The entry of one global, array or pool.
 template <typename T>
-Entry MakeEntry(const char* name, T& object) {
+Entry MakeEntry(const char* name, T& object, void (*resetToStart)()) {
   using Element = typename ElementOf<T>::Type;
-  return {name, static_cast<void*>(&object), ValueTypeOf<Element>(), RecordTypeFor<Element>(),
-          ElementOf<T>::count, static_cast<std::uint32_t>(sizeof(T))};
+  return {name,
+          static_cast<void*>(&object),
+          ValueTypeOf<Element>(),
+          RecordTypeFor<Element>(),
+          ElementOf<T>::count,
+          static_cast<std::uint32_t>(sizeof(T)),
+          resetToStart};
+}
+
+// The start of a value, an array or a pool that starts all zero.
+template <auto& object>
+void StartAtZero() {
+  if constexpr (std::is_array_v<std::remove_reference_t<decltype(object)>>) {
+    for (auto& element : object) element = {};
+  } else {
+    object = {};
+  }
 }
 
 }  // namespace registry

@@ -36,6 +36,33 @@ const StageClear Clears[] = {
     {&Boss3, Stage3BigExplosions, Stage3SmallExplosions, 440, 320, 310, 60, SceneEnding, true},
 };
 
+// The two sizes of a clear's explosions: how many, the strip and its cell,
+// the last frame, and how far left of the boss their band starts.
+struct BlastSize {
+  int count;
+  const int* image;
+  int cell;
+  int lastFrame;
+  int left;
+};
+constexpr BlastSize BigBlast{BigExplosionCount, &ImgBbak1b, 160, 3, 100};
+constexpr BlastSize SmallBlast{SmallExplosionCount, &ImgZbak1b, 60, 9, 40};
+
+// Each explosion is drawn at its cell, steps its frame and jumps to a new
+// random place over the boss: x first, then y.
+void RunBlasts(ExplosionSlotRecord* blasts, const BlastSize& size, const BossRecord& boss, int spreadX,
+               int depth) {
+  for (int i = 0; i < size.count; ++i) {
+    ExplosionSlotRecord& blast = blasts[i];
+    oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), *size.image, size.cell * blast.Frame, 0,
+                size.cell * blast.Frame + size.cell, size.cell);
+    blast.Frame += 1;
+    if (blast.Frame > size.lastFrame) blast.Frame = 0;
+    blast.x = boss.x + static_cast<float>(NextRandom() % spreadX - size.left);
+    blast.y = boss.y + static_cast<float>(NextRandom() % depth);
+  }
+}
+
 constexpr float MusicStopsAfter = 50.0f;
 constexpr float MusicStopsUntil = 60.0f;
 constexpr float ClearEndsAfter = 70.0f;
@@ -44,24 +71,8 @@ void RunClear(const StageClear& clear) {
   BossRecord& boss = *clear.boss;
   if (boss.HitPoints > 0.0f) return;
 
-  for (int i = 0; i < BigExplosionCount; ++i) {
-    ExplosionSlotRecord& blast = clear.big[i];
-    oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), ImgBbak1b, 160 * blast.Frame, 0,
-                160 * blast.Frame + 160, 160);
-    blast.Frame += 1;
-    if (blast.Frame > 3) blast.Frame = 0;
-    blast.x = boss.x + static_cast<float>(NextRandom() % clear.spreadX - 100);
-    blast.y = boss.y + static_cast<float>(NextRandom() % clear.bigDepth);
-  }
-  for (int i = 0; i < SmallExplosionCount; ++i) {
-    ExplosionSlotRecord& blast = clear.small[i];
-    oxDraw::Blt(static_cast<int>(blast.x), static_cast<int>(blast.y), ImgZbak1b, 60 * blast.Frame, 0,
-                60 * blast.Frame + 60, 60);
-    blast.Frame += 1;
-    if (blast.Frame > 9) blast.Frame = 0;
-    blast.x = boss.x + static_cast<float>(NextRandom() % clear.spreadX - 40);
-    blast.y = boss.y + static_cast<float>(NextRandom() % clear.smallDepth);
-  }
+  RunBlasts(clear.big, BigBlast, boss, clear.spreadX, clear.bigDepth);
+  RunBlasts(clear.small, SmallBlast, boss, clear.spreadX, clear.smallDepth);
   oxSound::Play(SndBom, -1);
 
   boss.ClearTimer += 10.0f * FrameDelta;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float TurnStep = 0.10471976f;     // 6 degrees
-constexpr float ThreeHalvesPi = static_cast<float>(3.14159265358979323846 * 1.5);
 constexpr float AngleAfterTurnA = 4.8869219f;  // 280 degrees
 constexpr float AngleNearMarkerB = 4.5378561f;  // 260 degrees
 constexpr float MarkerDistance = 30.0f;

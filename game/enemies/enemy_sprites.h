@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "projectiles/core/records.h"
+
 // What the small and mid enemies draw: a body with up to two engine flames,
 // and, once destroyed, the explosion both kinds play: two cycles of ten
 // frames of one of four clusters, chosen by the record's Variant.
@@ -29,3 +31,20 @@ void DrawExplosionCluster(int variant, float x, float y, int f);
 // Sounds on frame 0 and moves to the next frame; true once both cycles are
 // over (after 20 calls from frame 0, cycle 0).
 bool AdvanceExplosion(std::int32_t& frame, std::int32_t& cycle);
+
+// A destroyed enemy's frame of explosion after its cluster is drawn: it
+// stands still, and once the explosion is over it waits parked, neither
+// destroyed nor dead, its Active flag as it was. True once it is over.
+template <typename Enemy>
+bool EndOfExplosion(Enemy& e) {
+  e.vx = 0.0f;
+  e.vy = 0.0f;
+  if (!AdvanceExplosion(e.ExplosionFrame, e.ExplosionCycle)) return false;
+  e.Destroyed = 0;
+  e.Dead = 0;
+  e.ExplosionFrame = 0;
+  e.ExplosionCycle = 0;
+  e.x = ParkX;
+  e.y = ParkY;
+  return true;
+}

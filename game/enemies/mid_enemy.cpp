@@ -71,14 +71,5 @@ void DrawMidEnemy(int slot, int kind) {
     return;
   }
   if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, e.x, e.y, e.ExplosionFrame);
-  e.vx = 0.0f;
-  e.vy = 0.0f;
-  if (AdvanceExplosion(e.ExplosionFrame, e.ExplosionCycle)) {
-    e.Destroyed = 0;
-    e.Dead = 0;
-    e.ExplosionFrame = 0;
-    e.ExplosionCycle = 0;
-    e.x = ParkX;
-    e.y = ParkY;
-  }
+  EndOfExplosion(e);
 }

@@ -41,14 +41,5 @@ void DrawSmallEnemy(int slot, int kind) {
   }
   if (ExplosionStyle == 1) DrawExplosionCluster(e.Variant, e.x, e.y, e.ExplosionFrame);
   DropEnemyCoin(slot);
-  e.vx = 0.0f;
-  e.vy = 0.0f;
-  if (AdvanceExplosion(e.ExplosionFrame, e.ExplosionCycle)) {
-    e.Active = 0;
-    e.Destroyed = 0;
-    e.Dead = 0;
-    e.ExplosionFrame = 0;
-    e.ExplosionCycle = 0;
-    Park(e);
-  }
+  if (EndOfExplosion(e)) e.Active = 0;
 }

@@ -6,14 +6,11 @@
 #include "game/player/player_ship.h"
 #include "game/player/player_state.h"
 #include "layouts/layout.h"
+#include "projectiles/core/angles.h"
 #include "projectiles/core/records.h"
 #include "projectiles/shared/asset_handles.h"
 
 namespace {
-
-constexpr double PiD = 3.14159265358979323846;
-constexpr float Pi = static_cast<float>(PiD);
-constexpr float HalfPi = static_cast<float>(PiD / 2.0);
 
 constexpr int RingSize = 16;
 constexpr int RingCount = DeathBurstCount / RingSize;

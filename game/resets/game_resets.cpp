@@ -14,7 +14,9 @@
 #include "game/weapons/weapon_state.h"
 #include "layouts/layout.h"
 #include "platform/clock.h"
+#include "projectiles/core/angles.h"
 #include "projectiles/core/records.h"
+#include "projectiles/core/shot_reset.h"
 
 // The groups run in a fixed order. Only the order of the random draws shows
 // from outside, but it decides which value lands in which record, so a
@@ -22,13 +24,9 @@
 
 namespace {
 
-constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
-
 void ParkPowerCapsule() {
-  PowerCapsule.x = ParkX;
-  PowerCapsule.y = ParkY;
+  Park(PowerCapsule);
   PowerCapsule.vy = 0.0f;
-  PowerCapsule.Active = 0;
   PowerCapsule.Collected = 0;
 }
 
@@ -72,19 +70,11 @@ void ResetTimelineAndPlayer() {
 }
 
 void ResetBeamAnchors() {
-  for (BeamAnchorRecord& anchor : BeamAnchorPool) {
-    anchor.x = RayParkX;
-    anchor.y = RayParkY;
-    anchor.Active = 0;
-  }
+  for (BeamAnchorRecord& anchor : BeamAnchorPool) ParkAt(anchor, RayParkX, RayParkY);
 }
 
 void ParkFragments(FragmentRecord* pool, int count) {
-  for (int i = 0; i < count; ++i) {
-    pool[i].x = FragmentParkX;
-    pool[i].y = FragmentParkY;
-    pool[i].Active = 0;
-  }
+  for (int i = 0; i < count; ++i) ParkAt(pool[i], FragmentParkX, FragmentParkY);
 }
 
 void ResetDebrisAndSparks() {
@@ -102,107 +92,77 @@ void ResetDebrisAndSparks() {
 
 void ResetBombs() {
   for (BombRecord& bomb : PlayerBombPool) {
-    bomb.x = RayParkX;
-    bomb.y = RayParkY;
+    ParkAt(bomb, RayParkX, RayParkY);
     bomb.Speed = 0;
     bomb.Angle = ParkAngle;
-    bomb.Active = 0;
   }
 }
 
 // SideStep and Speed keep their values: every arming writes them anew.
 void ParkPlayerShots(PlayerShotRecord* pool, int count) {
-  for (int i = 0; i < count; ++i) {
-    pool[i].x = RayParkX;
-    pool[i].y = RayParkY;
-    pool[i].Active = 0;
-  }
+  for (int i = 0; i < count; ++i) ParkAt(pool[i], RayParkX, RayParkY);
 }
 
+// Pool A's path shots reset as the curving streams' rays do.
 void ResetPlayerShots() {
   ParkPlayerShots(PlayerShotPoolC, PlayerShotCountC);
   ParkPlayerShots(PlayerShotPoolB, PlayerShotCountB);
   ParkPlayerShots(PlayerShotPoolD, PlayerShotCountD);
-  for (RayShotRecord& shot : PlayerShotPoolA) {
-    shot.x = RayParkX;
-    shot.y = RayParkY;
-    shot.PathTimer = 0.0f;
-    shot.Active = 0;
-  }
+  for (RayShotRecord& shot : PlayerShotPoolA) ResetRayShot(shot);
+}
+
+// What the small and mid enemies share: one random draw for the variant,
+// parked, still, neither dead nor destroyed, no explosion or engine frame.
+template <typename Enemy>
+void ParkEnemy(Enemy& enemy) {
+  enemy.ExplosionCycle = 0;
+  enemy.ExplosionFrame = 0;
+  enemy.EngineFrame = 0;
+  enemy.Variant = NextRandom() % 4;
+  Park(enemy);
+  enemy.vx = 0.0f;
+  enemy.vy = 0.0f;
+  enemy.Dead = 0;
+  enemy.Destroyed = 0;
 }
 
 // Angle and Speed are left alone: the circling patterns carry their speed
 // over from one run to the next.
 void ResetSmallEnemies() {
   for (SmallEnemyRecord& enemy : SmallEnemyPool) {
-    enemy.ExplosionCycle = 0;
-    enemy.ExplosionFrame = 0;
-    enemy.EngineFrame = 0;
+    ParkEnemy(enemy);
     enemy.Timer = 0.0f;
-    enemy.Variant = NextRandom() % 4;
-    enemy.x = ParkX;
-    enemy.y = ParkY;
-    enemy.vx = 0.0f;
-    enemy.vy = 0.0f;
-    enemy.Dead = 0;
-    enemy.Active = 0;
-    enemy.Destroyed = 0;
   }
 }
 
 void ResetEnemyCoins() { ParkCoins(EnemyCoinPool, EnemyCoinCount); }
 
+// As the aimed lines' records, but the phase is cleared too.
 void ParkAimedShots(AimedShotRecord* pool, int count) {
   for (int i = 0; i < count; ++i) {
-    AimedShotRecord& shot = pool[i];
-    shot.x = ParkX;
-    shot.y = ParkY;
-    shot.Angle = ParkAngle;
-    shot.Speed = 0.0f;
-    shot.Phase = 0.0f;
-    shot.Active = 0;
-    shot.Frame = NextRandom() % 10;
+    ResetAimedShot(pool[i]);
+    pool[i].Phase = 0.0f;
   }
 }
 
 void ResetMidEnemies() {
   for (MidEnemyRecord& enemy : MidEnemyPool) {
-    enemy.ExplosionCycle = 0;
-    enemy.ExplosionFrame = 0;
-    enemy.EngineFrame = 0;
+    ParkEnemy(enemy);
     enemy.Clock = 0.0f;
-    enemy.Variant = NextRandom() % 4;
-    enemy.x = ParkX;
-    enemy.y = ParkY;
-    enemy.vx = 0.0f;
-    enemy.vy = 0.0f;
-    enemy.Dead = 0;
-    enemy.Active = 0;
-    enemy.Destroyed = 0;
     enemy.HitPoints = 2000.0f;
   }
 }
 
 void ResetMidEnemyShots() {
-  for (FanShotRecord& shot : MidEnemyShotPool) {
-    shot.x = ParkX;
-    shot.y = ParkY;
-    shot.FireCounter = 0;
-    shot.Angle = ParkAngle;
-    shot.Speed = 0.0f;
-    shot.Active = 0;
-    shot.Frame = NextRandom() % 7;
-  }
+  for (FanShotRecord& shot : MidEnemyShotPool) ResetFanShot(shot);
 }
 
 void ResetMidEnemySmoke() {
   for (SmokeRecord& smoke : MidEnemySmokePool) {
     smoke.Frame = 0;
-    smoke.x = ParkX;
-    smoke.y = ParkY;
+    Park(smoke);
     smoke.vx = 0.0f;
     smoke.vy = 0.0f;
-    smoke.Active = 0;
   }
 }
 

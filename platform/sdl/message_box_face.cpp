@@ -1,9 +1,9 @@
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/text_library.h"
 
 namespace {
 
@@ -54,16 +54,18 @@ namespace sdlb {
 
 bool MakeMessageBoxFace(const char* text, int widest, MessageBoxFace* face) {
   *face = MessageBoxFace();
+  const TextLibrary* ttf = Text();
+  if (ttf == nullptr) return false;
   const std::string& fontFile = FontFile(plat::FontFace::Gothic);
-  if (fontFile.empty() || TTF_Init() != 0) return false;
-  TTF_Font* font = TTF_OpenFont(fontFile.c_str(), TextPixels);
+  if (fontFile.empty() || ttf->TTF_Init() != 0) return false;
+  TTF_Font* font = ttf->TTF_OpenFont(fontFile.c_str(), TextPixels);
   if (font != nullptr) {
     const int textRoom = std::max(widest - 2 * Margin - SignSize - SignGap, 8 * TextPixels);
-    face->text = TTF_RenderUTF8_Blended_Wrapped(font, text, Ink, static_cast<Uint32>(textRoom));
-    face->label = TTF_RenderUTF8_Blended(font, "OK", Ink);
-    TTF_CloseFont(font);
+    face->text = ttf->TTF_RenderUTF8_Blended_Wrapped(font, text, Ink, static_cast<Uint32>(textRoom));
+    face->label = ttf->TTF_RenderUTF8_Blended(font, "OK", Ink);
+    ttf->TTF_CloseFont(font);
   }
-  TTF_Quit();
+  ttf->TTF_Quit();
   if (face->text == nullptr || face->label == nullptr) {
     FreeMessageBoxFace(face);
     return false;

@@ -1,12 +1,11 @@
 #include <SDL.h>
-#include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/text_library.h"
 #include "platform/text.h"
 
 namespace {
@@ -51,58 +50,59 @@ const std::string& FontFileFor(plat::FontFace face) {
   const int index = FaceIndex(face);
   if (faceLooked[index]) return facePath[index];
   faceLooked[index] = true;
-  if (!FcInit()) return facePath[index];
+  const sdlb::TextLibrary* fc = sdlb::Text();
+  if (fc == nullptr || !fc->FcInit()) return facePath[index];
   const char* family = face == plat::FontFace::Mincho ? "IPAMincho" : "IPAGothic";
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
+  FcPattern* pattern = fc->FcNameParse(reinterpret_cast<const FcChar8*>(family));
   if (pattern == nullptr) return facePath[index];
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  fc->FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  fc->FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = fc->FcFontMatch(nullptr, pattern, &result);
   FcChar8* file = nullptr;
-  if (match != nullptr && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+  if (match != nullptr && fc->FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
     facePath[index] = reinterpret_cast<const char*>(file);
   }
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
+  if (match != nullptr) fc->FcPatternDestroy(match);
+  fc->FcPatternDestroy(pattern);
   return facePath[index];
 }
 
 // A cell height is ascent plus descent. The largest point size whose line
 // height still fits the cell is taken (heights grow with the size).
-TTF_Font* OpenAtCellHeight(const std::string& path, int cellHeight) {
-  TTF_Font* font = TTF_OpenFont(path.c_str(), cellHeight);
+TTF_Font* OpenAtCellHeight(const sdlb::TextLibrary& ttf, const std::string& path, int cellHeight) {
+  TTF_Font* font = ttf.TTF_OpenFont(path.c_str(), cellHeight);
   if (font == nullptr) return nullptr;
   int low = 1;
   int high = cellHeight * 2;
   while (low < high) {
     const int middle = (low + high + 1) / 2;
-    if (TTF_SetFontSize(font, middle) == 0 && TTF_FontHeight(font) <= cellHeight) {
+    if (ttf.TTF_SetFontSize(font, middle) == 0 && ttf.TTF_FontHeight(font) <= cellHeight) {
       low = middle;
     } else {
       high = middle - 1;
     }
   }
-  TTF_SetFontSize(font, low);
+  ttf.TTF_SetFontSize(font, low);
   return font;
 }
 
-TTF_Font* FontFor(plat::FontFace face, int cellHeight) {
+TTF_Font* FontFor(const sdlb::TextLibrary& ttf, plat::FontFace face, int cellHeight) {
   for (const CachedFont& entry : cache) {
     if (entry.font != nullptr && entry.face == face && entry.cellHeight == cellHeight) return entry.font;
   }
   if (!ttfStarted) {
     sdlb::ShutDownSdlAtExit();
-    if (TTF_Init() != 0) return nullptr;
+    if (ttf.TTF_Init() != 0) return nullptr;
     ttfStarted = true;
   }
   const std::string& path = FontFileFor(face);
   if (path.empty()) return nullptr;
-  TTF_Font* font = OpenAtCellHeight(path, cellHeight);
+  TTF_Font* font = OpenAtCellHeight(ttf, path, cellHeight);
   if (font == nullptr) return nullptr;
   CachedFont& slot = cache[nextVictim];
   nextVictim = (nextVictim + 1) % CacheSize;
-  if (slot.font != nullptr) TTF_CloseFont(slot.font);
+  if (slot.font != nullptr) ttf.TTF_CloseFont(slot.font);
   slot = {face, cellHeight, font};
   return font;
 }
@@ -135,9 +135,9 @@ CachedLine* LeastRecentlyUsedLine() {
 
 // Solid rendering: GDI's text has no anti-aliasing either. The glyphs' ink
 // becomes 255 in a mask of the surface's size.
-bool RenderLine(TTF_Font* font, const char* utf8, CachedLine* line) {
+bool RenderLine(const sdlb::TextLibrary& ttf, TTF_Font* font, const char* utf8, CachedLine* line) {
   const SDL_Color ink = {255, 255, 255, 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Solid(font, utf8, ink);
+  SDL_Surface* surface = ttf.TTF_RenderUTF8_Solid(font, utf8, ink);
   if (surface == nullptr) return false;
   line->pixels.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
   const auto* rows = static_cast<const std::uint8_t*>(surface->pixels);
@@ -160,11 +160,12 @@ const std::string& FontFile(plat::FontFace face) { return FontFileFor(face); }
 
 void CloseFonts() {
   for (CachedLine& line : lines) line = CachedLine();
+  const TextLibrary* ttf = TextIfLoaded();
   for (CachedFont& entry : cache) {
-    if (entry.font != nullptr) TTF_CloseFont(entry.font);
+    if (entry.font != nullptr && ttf != nullptr) ttf->TTF_CloseFont(entry.font);
     entry = CachedFont();
   }
-  if (ttfStarted) TTF_Quit();
+  if (ttfStarted && ttf != nullptr) ttf->TTF_Quit();
   ttfStarted = false;
 }
 
@@ -177,19 +178,21 @@ bool RenderText(const TextStyle& style, const char* utf8, TextMask* out) {
   *out = TextMask();
   // No cell height means nothing sensible to size a font by.
   if (style.cellHeight <= 0 || style.cellHeight > 1024) return false;
-  TTF_Font* font = FontFor(style.face, style.cellHeight);
+  const sdlb::TextLibrary* ttf = sdlb::Text();
+  if (ttf == nullptr) return false;
+  TTF_Font* font = FontFor(*ttf, style.face, style.cellHeight);
   if (font == nullptr) return false;
   if (utf8 == nullptr || *utf8 == '\0') {
-    out->height = TTF_FontHeight(font);
+    out->height = ttf->TTF_FontHeight(font);
     return true;
   }
   const int bits = StyleBits(style);
   CachedLine* line = FindLine(style.face, style.cellHeight, bits, utf8);
   if (line == nullptr) {
-    if (TTF_GetFontStyle(font) != bits) TTF_SetFontStyle(font, bits);
+    if (ttf->TTF_GetFontStyle(font) != bits) ttf->TTF_SetFontStyle(font, bits);
     line = LeastRecentlyUsedLine();
     line->lastUse = 0;
-    if (!RenderLine(font, utf8, line)) return false;
+    if (!RenderLine(*ttf, font, utf8, line)) return false;
     line->face = style.face;
     line->cellHeight = style.cellHeight;
     line->styleBits = bits;

@@ -7,7 +7,8 @@
 
 // The registry of the projectile kinds: every kind's name, family, pool, clock,
 // role functions and stage, made from the families' kind tables. Tests and
-// the tools sweep it; the stage frames and the pool reset never look at it.
+// the tools sweep it; the stage frames never look at it, and the pool reset
+// only runs each family's rows' reset in order.
 namespace kinds {
 
 // An arm routine takes one int or two, as its family's arm functions do.
@@ -27,6 +28,7 @@ struct Kind {
   ArmRoutine arm;
   void (*move)();
   void (*draw)();
+  void (*reset)();       // its part of the pool reset: the pool's records, then the clock
 };
 
 struct KindList {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/state/record.h"
+#include "projectiles/core/angles.h"
 
 // The seven records of the enemy projectiles, shared with the enemy-shot pools
 // and the player's path shots. Every field is 32 bits and the fields keep the
@@ -17,7 +18,20 @@ inline constexpr float ParkY = 2550.0f;
 inline constexpr int RayParkX = -500;
 inline constexpr int RayParkY = 500;
 // Heading a parked record is given: -3 degrees, rounded to single precision.
-inline constexpr float ParkAngle = static_cast<float>(-3.14159265358979323846 / 60.0);
+inline constexpr float ParkAngle = -PiOver(60);
+
+// Idle at (x, y).
+template <typename Record, typename Position>
+void ParkAt(Record& r, Position x, Position y) {
+  r.Active = 0;
+  r.x = x;
+  r.y = y;
+}
+
+template <typename Record>
+void Park(Record& r) {
+  ParkAt(r, ParkX, ParkY);
+}
 
 // Timed spreads, timed drops and drop groups: falling shots.
 #define FALLING_SHOT_RECORD_FIELDS(FIELD)                                     \

@@ -7,6 +7,7 @@
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
 #include "layouts/layout.h"
+#include "projectiles/core/angles.h"
 #include "projectiles/core/records.h"
 #include "projectiles/shared/ship_state.h"
 
@@ -15,15 +16,6 @@
 // every product and every sum is its own single-precision step (the build
 // forbids fused multiply-add), and sine, cosine and arc tangent run in double
 // on the float value and are rounded back to float.
-
-inline constexpr float Pi = static_cast<float>(3.14159265358979323846);
-inline constexpr float HalfPi = static_cast<float>(3.14159265358979323846 / 2.0);
-
-// The kinds give their angle offsets in whole degrees; one conversion in
-// double, rounded to float once (18 degrees is pi/10 to the last bit).
-inline constexpr float Radians(double degrees) {
-  return static_cast<float>(degrees * (3.14159265358979323846 / 180.0));
-}
 
 inline float SinF(float angle) { return static_cast<float>(std::sin(static_cast<double>(angle))); }
 inline float CosF(float angle) { return static_cast<float>(std::cos(static_cast<double>(angle))); }
@@ -41,6 +33,18 @@ template <typename Record>
 void MoveAgainstHeading(Record& r) {
   r.y = r.y - SinF(r.Angle) * r.Speed * FrameDelta;
   r.x = r.x - CosF(r.Angle) * r.Speed * FrameDelta;
+}
+
+// A kind's sense of motion: the mirror-image kinds fly against their heading.
+enum class Heading { Along, Against };
+
+template <Heading heading, typename Record>
+void MoveBy(Record& r) {
+  if constexpr (heading == Heading::Against) {
+    MoveAgainstHeading(r);
+  } else {
+    MoveAlongHeading(r);
+  }
 }
 
 // The heading from (x, y) towards the target, turned by offset. atan, not
@@ -69,6 +73,16 @@ struct HitBox {
   float yHigh;
 };
 
+// A shot's size fixes its retire margin and its box: the 20-, 30- and
+// 40-pixel shots.
+struct ShotSize {
+  float margin;
+  HitBox box;
+};
+constexpr ShotSize Shot20{20.0f, {10.0f, 30.0f, 20.0f, 30.0f}};
+constexpr ShotSize Shot30{30.0f, {0.0f, 30.0f, 10.0f, 30.0f}};
+constexpr ShotSize Shot40{40.0f, {-10.0f, 30.0f, 0.0f, 30.0f}};
+
 // The ship as one mover call sees it. Make one at the start of the call:
 // PlayerAlive is read then and only then, and after the first hit (or when it
 // was 0 to begin with) no record of the call is tested.
@@ -87,6 +101,16 @@ struct ShipTarget {
   }
 };
 
+// The spawners' per-record counters all step on together; a counter at
+// wrapAt - 1 or past it comes back as `restart`, so none can overflow.
+template <typename Record>
+void AdvanceFireCounters(Record* records, int count, int wrapAt, int restart = 0) {
+  for (int i = 0; i < count; ++i) {
+    Record& r = records[i];
+    r.FireCounter = r.FireCounter >= wrapAt - 1 ? restart : r.FireCounter + 1;
+  }
+}
+
 // The screen box is the whole screen, not the play field, widened by the
 // kind's margin at the left and the top only: x = W, y = H, x = -margin and
 // y = -margin are all still inside. (x + margin < 0 and x < -margin agree for
@@ -97,13 +121,6 @@ inline bool OutsideScreenBox(float x, float y, float margin) {
 }
 
 inline bool BelowScreen(float y) { return y > static_cast<float>(layout::H); }
-
-template <typename Record>
-void Park(Record& r) {
-  r.Active = 0;
-  r.x = ParkX;
-  r.y = ParkY;
-}
 
 // Retire form 1, park on leaving.
 template <typename Record>
@@ -119,6 +136,30 @@ bool ParkIfBelowScreen(Record& r) {
   if (!BelowScreen(r.y)) return false;
   Park(r);
   return true;
+}
+
+// The mover of the kinds whose idle records are not touched: each active
+// record moves along its heading (or against it), parks on leaving the
+// screen box and is tested against the ship.
+template <Heading heading = Heading::Along, typename Record>
+void FlyActiveRecords(Record* records, int count, const ShotSize& size) {
+  ShipTarget ship;
+  for (int i = 0; i < count; ++i) {
+    Record& r = records[i];
+    if (r.Active == 0) continue;
+    MoveBy<heading>(r);
+    ParkIfOutside(r, size.margin);
+    ship.Hit(r.x, r.y, size.box);
+  }
+}
+
+// An active falling record falls at `speed`, parks once below the screen
+// and is tested against the ship.
+template <typename Record>
+void FallAndHit(Record& r, float speed, ShipTarget& ship, const HitBox& box) {
+  r.y = r.y + speed * FrameDelta;
+  ParkIfBelowScreen(r);
+  ship.Hit(r.x, r.y, box);
 }
 
 // Retire form 2, lines and chains: while the group's record 0 (already moved

@@ -4,57 +4,40 @@
 
 namespace {
 
-constexpr float FanRingParkAngle = -0.0162496f;
-
-template <typename Record>
-void ParkIdle(Record& r) {
-  r.x = ParkX;
-  r.y = ParkY;
-  r.Active = 0;
+// FanShotRecord and RingShotRecord have the same fields.
+template <typename FanFields>
+void ResetFanFields(FanFields& r, int frames, float angle) {
+  r.Frame = NextRandom() % frames;
+  r.FireCounter = 0;
+  Park(r);
+  r.Angle = angle;
+  r.Speed = 0.0f;
 }
 
 }  // namespace
 
-void ResetShot(FallingShotRecord& r) {
+void ResetFallingShot(FallingShotRecord& r) {
   r.Frame = NextRandom() % 10;
   r.FireCounter = 0;
-  ParkIdle(r);
+  Park(r);
   r.vx = 0.0f;
 }
 
-void ResetShot(AimedShotRecord& r) {
+void ResetAimedShot(AimedShotRecord& r) {
   r.Frame = NextRandom() % 10;
-  ParkIdle(r);
+  Park(r);
   r.Angle = ParkAngle;
   r.Speed = 0.0f;
 }
 
-void ResetShot(FanShotRecord& r) {
-  r.Frame = NextRandom() % 7;
-  r.FireCounter = 0;
-  ParkIdle(r);
-  r.Angle = ParkAngle;
-  r.Speed = 0.0f;
-}
+void ResetFanShot(FanShotRecord& r) { ResetFanFields(r, 7, ParkAngle); }
 
-void ResetShot(RingShotRecord& r) {
-  r.Frame = NextRandom() % 10;
-  r.FireCounter = 0;
-  ParkIdle(r);
-  r.Angle = ParkAngle;
-  r.Speed = 0.0f;
-}
+void ResetRingShot(RingShotRecord& r) { ResetFanFields(r, 10, ParkAngle); }
 
-void ResetFanRingShot(RingShotRecord& r) {
-  r.Frame = NextRandom() % 7;
-  r.FireCounter = 0;
-  ParkIdle(r);
-  r.Angle = FanRingParkAngle;
-  r.Speed = 0.0f;
-}
+void ResetFanRingShot(RingShotRecord& r) { ResetFanFields(r, 7, -0.0162496f); }
 
-void ResetShot(ChainShotRecord& r) {
-  ParkIdle(r);
+void ResetChainShot(ChainShotRecord& r) {
+  Park(r);
   r.DriftX = 0.0f;
   r.DriftY = 0.0f;
   r.Angle = ParkAngle;
@@ -62,15 +45,13 @@ void ResetShot(ChainShotRecord& r) {
   r.TurnTimer = 0.0f;
 }
 
-void ResetShot(RayShotRecord& r) {
-  r.x = RayParkX;
-  r.y = RayParkY;
+void ResetRayShot(RayShotRecord& r) {
+  ParkAt(r, RayParkX, RayParkY);
   r.PathTimer = 0.0f;
-  r.Active = 0;
 }
 
-void ResetShot(SpareShotRecord& r) {
-  ParkIdle(r);
+void ResetSpareShot(SpareShotRecord& r) {
+  Park(r);
   r.Angle = ParkAngle;
   r.Speed = 0.0f;
 }

@@ -10,9 +10,7 @@ constexpr int MidEnemyGroups = MidEnemyShotCount / MidEnemyGroupSize;
 constexpr int LineSize = 5;
 constexpr int LineGroups = SmallEnemyLineShotCount / LineSize;
 
-constexpr float MidEnemyMargin = 40.0f;
 constexpr float SmallEnemyMargin = 30.0f;
-constexpr HitBox MidEnemyBox{-10.0f, 30.0f, 0.0f, 30.0f};
 constexpr HitBox AimedShotBox{10.0f, 30.0f, 20.0f, 30.0f};
 constexpr HitBox LineShotBox{10.0f, 30.0f, 10.0f, 30.0f};
 
@@ -22,19 +20,23 @@ constexpr int SmallCells = 24;
 
 bool InRange(int index, int count) { return index >= 0 && index < count; }
 
+// An active small enemy's shot in style 0, the 16-pixel animated shot moved
+// by `offset` on both axes, or in style 1, the 30-pixel still shot.
+void DrawSmallEnemyShot(AimedShotRecord& r, int style, int offset, int stillSprite) {
+  if (r.Active == 0) return;
+  if (style == 0) {
+    DrawAnimated(r, offset, offset, ImgVal16241, SmallCell, SmallCell, SmallCells);
+  } else if (style == 1) {
+    DrawShot(r.x, r.y, -5, -5, stillSprite, 0, 0, 30, 30);
+  }
+}
+
 }  // namespace
 
 // Idle records are neither moved nor tested.
 void MoveMidEnemyShot(int g) {
   if (!InRange(g, MidEnemyGroups)) return;
-  ShipTarget ship;
-  for (int i = g * MidEnemyGroupSize; i < (g + 1) * MidEnemyGroupSize; ++i) {
-    FanShotRecord& r = MidEnemyShotPool[i];
-    if (r.Active == 0) continue;
-    MoveAlongHeading(r);
-    ParkIfOutside(r, MidEnemyMargin);
-    ship.Hit(r.x, r.y, MidEnemyBox);
-  }
+  FlyActiveRecords(&MidEnemyShotPool[g * MidEnemyGroupSize], MidEnemyGroupSize, Shot40);
 }
 
 // Every record is drawn, parked ones too (the clipping hides them), and
@@ -60,13 +62,7 @@ void MoveSmallEnemyAimedShot(int i) {
 
 void DrawSmallEnemyAimedShot(int i, int style) {
   if (!InRange(i, SmallEnemyAimedShotCount)) return;
-  AimedShotRecord& r = SmallEnemyAimedShotPool[i];
-  if (r.Active == 0) return;
-  if (style == 0) {
-    DrawAnimated(r, 0, 0, ImgVal16241, SmallCell, SmallCell, SmallCells);
-  } else if (style == 1) {
-    DrawShot(r.x, r.y, -5, -5, ImgVall302, 0, 0, 30, 30);
-  }
+  DrawSmallEnemyShot(SmallEnemyAimedShotPool[i], style, 0, ImgVall302);
 }
 
 // The line goes idle in place, all five in the call in which its slowest
@@ -87,12 +83,6 @@ void MoveSmallEnemyLineShot(int g) {
 void DrawSmallEnemyLineShot(int g, int style) {
   if (!InRange(g, LineGroups)) return;
   for (int k = g * LineSize; k < (g + 1) * LineSize; ++k) {
-    AimedShotRecord& r = SmallEnemyLineShotPool[k];
-    if (r.Active == 0) continue;
-    if (style == 0) {
-      DrawAnimated(r, 2, 2, ImgVal16241, SmallCell, SmallCell, SmallCells);
-    } else if (style == 1) {
-      DrawShot(r.x, r.y, -5, -5, ImgVall301, 0, 0, 30, 30);
-    }
+    DrawSmallEnemyShot(SmallEnemyLineShotPool[k], style, 2, ImgVall301);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -84,6 +85,20 @@ inline Bytes File(const Bytes& headers, const Bytes& pixels, std::int64_t offBit
   Append(&out, headers);
   Append(&out, pixels);
   return out;
+}
+
+// A file of `fileBytes` (zeros after the end code) that declares a picture of
+// width x height in RLE8, palette {black, green}: two green pixels at the
+// start of the bottom row, then the end of the bitmap. A few hundred bytes
+// that decode to as many pixels as they claim.
+inline Bytes HugeRle8(std::int32_t width, std::int32_t height, std::size_t fileBytes) {
+  Info info;
+  info.width = width, info.height = height, info.bits = 8, info.compression = 1, info.colorsUsed = 2;
+  Bytes headers = InfoHeader(info);
+  Append(&headers, Palette({0x000000, 0x00FF00}));
+  Bytes file = File(headers, Bytes{2, 1, 0, 1});
+  file.resize(fileBytes, 0);
+  return file;
 }
 
 }  // namespace bmpbytes

@@ -64,9 +64,9 @@ TEST_F(ScreenTest, ASuccessfulScreenMakesTheBufferTheFourInternalObjectsAndStart
   EXPECT_EQ(PresentDestRect.right, WindowX + layout::W);
   EXPECT_EQ(AddTablesBuilt, 0);
   EXPECT_NE(FontBlock, nullptr);
+  // The joysticks are asked by the main loop once the first frame is shown.
   EXPECT_EQ(KindsOf({LogKind::DisplayOpen, LogKind::SoundDeviceOpen, LogKind::TextInput, LogKind::JoystickRefresh}),
-            (std::vector<LogKind>{LogKind::DisplayOpen, LogKind::SoundDeviceOpen, LogKind::TextInput,
-                                  LogKind::JoystickRefresh}));
+            (std::vector<LogKind>{LogKind::DisplayOpen, LogKind::SoundDeviceOpen, LogKind::TextInput}));
   EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
 }
 

@@ -5,18 +5,22 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/app_frame.h"
 #include "engine/error_messages.h"
 #include "engine/ox_draw.h"
+#include "engine/ox_input.h"
+#include "engine/surface_memory.h"
 #include "projectiles/shared/asset_handles.h"
 #include "game/assets/asset_list.h"
 #include "game/player/player_state.h"
 #include "game/session/session_state.h"
 #include "layouts/layout.h"
 #include "platform/headless/headless.h"
+#include "tests/draw/bmp_bytes.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/linked_data_folder.h"
 #include "tests/support/program_fixture.h"
@@ -157,6 +161,68 @@ TEST_F(StartUpTest, ASpecialFileInPlaceOfAPictureShowsItsBoxAndTheGameGoesOn) {
     EXPECT_EQ(ImgContinu1, 241);
     EXPECT_EQ(harness::RunFrames(3), 3);
   }
+}
+
+// The joysticks take no part in control and never show a box: they are
+// asked once the title's first frame is on the screen, and only once.
+TEST_F(StartUpTest, TheJoysticksAreAskedOnceAfterTheFirstFrameIsShown) {
+  harness::ResetPlatform(config_);
+  headless::SetJoystick(0, true, 1200, 64000);
+  ASSERT_TRUE(harness::StartProgram());
+  EXPECT_EQ(headless::LogCount(headless::LogKind::JoystickRefresh), 0);
+  EXPECT_EQ(JoystickX[0], 0);
+  ASSERT_EQ(harness::RunFrames(3), 3);
+  std::vector<headless::LogKind> order;
+  for (const headless::LogEntry& entry : headless::Log()) {
+    if (entry.kind == headless::LogKind::Present || entry.kind == headless::LogKind::JoystickRefresh) {
+      order.push_back(entry.kind);
+    }
+  }
+  using headless::LogKind;
+  EXPECT_EQ(order, (std::vector<LogKind>{LogKind::Present, LogKind::JoystickRefresh, LogKind::Present,
+                                         LogKind::Present}));
+  EXPECT_EQ(JoystickX[0], 1200);
+  EXPECT_EQ(JoystickY[0], 64000);
+}
+
+// Thirty pictures of the game replaced by 1,200 bytes of RLE that each
+// declare 8192 x 2048 pixels (64 MB decoded): with the game's own pictures
+// they would pass the pictures' budget, so each is refused with its box, the
+// rest load with their numbers, and the game plays on.
+TEST_F(StartUpTest, HugeRlePicturesPastTheBudgetShowTheirBoxesAndTheGamePlaysOn) {
+  const bmpbytes::Bytes huge = bmpbytes::HugeRle8(8192, 2048, 1200);
+  // Every eighth picture from the second on, so the first has room for no
+  // more than itself.
+  std::set<std::string> replaced;
+  int image = 0;
+  for (const AssetLoad& asset : AssetList) {
+    if (asset.kind == AssetKind::Image && image++ % 8 == 1) replaced.insert(asset.path);
+  }
+  ASSERT_EQ(replaced.size(), 30u);
+  ASSERT_FALSE(replaced.count("IMAGE/TITLEC.BMP"));
+
+  harness::ResetPlatform(config_);
+  for (const std::string& path : replaced) headless::AddFile(path, huge);
+  ASSERT_TRUE(harness::StartProgram());
+  int refused = 0;
+  for (int i = 0; i < AssetLoadCount; ++i) {
+    SCOPED_TRACE(AssetList[i].path);
+    const bool isReplaced = replaced.count(AssetList[i].path) != 0;
+    refused += isReplaced;
+    EXPECT_EQ(*AssetList[i].handle, isReplaced ? 0 : ExpectedNumber(i));
+  }
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>(refused, ErrorBox(err::OpLoadObject, err::CannotReadBmp)));
+  EXPECT_EQ(ObjectsInUse(), 242);
+  EXPECT_LE(surface_memory::PictureBytes(), PictureBudgetBytes);
+
+  ASSERT_EQ(harness::RunFrames(5), 5);
+  EXPECT_EQ(SceneNumber, 1);
+  harness::PressKey(plat::vk::Return);
+  ASSERT_EQ(harness::RunFrames(2), 2);
+  harness::ReleaseKey(plat::vk::Return);
+  ASSERT_EQ(harness::RunFrames(120), 120);
+  EXPECT_EQ(SceneNumber, 2);
+  EXPECT_FALSE(harness::Ended());
 }
 
 // Without a screen the program loads nothing and ends with a failure status

@@ -9,6 +9,7 @@
 #include "projectiles/core/kind_registry.h"
 #include "projectiles/core/pool_reset.h"
 #include "projectiles/core/records.h"
+#include "tests/support/kind_counts.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/state_scramble.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 using scramble::JunkFloat;
 
-// The families in the order the reset visits them.
-const char* const ResetOrder[] = {"CurvingStreams", "CurvingChains", "AimedLines", "AimedFans", "AimedRings",
-                                  "TimedSpreads",   "DropGroups",    "TimedDrops", "RotatingStreams", "SpareShot"};
 
 const kinds::KindList* FamilyList(const char* family) {
   for (const kinds::KindList* list = kinds::FirstKindList(); list != nullptr; list = list->next) {
@@ -148,7 +146,7 @@ TEST_F(KindPoolResetTest, EveryKindClockStartsFromZero) {
     ++clocks;
     EXPECT_EQ(*static_cast<const int*>(kind->clock.address), 0) << kind->name;
   }
-  EXPECT_EQ(clocks, 12);
+  EXPECT_EQ(clocks, kind_counts::Clocks);
 }
 
 // One draw of the random sequence per record with a start frame, pool after
@@ -159,9 +157,9 @@ TEST_F(KindPoolResetTest, StartFramesAreDrawnOncePerRecordInTheStatedOrder) {
   const int after = NextRandom();
   SeedRandom(12345);
   int draws = 0;
-  for (const char* family : ResetOrder) {
-    SCOPED_TRACE(family);
-    const kinds::KindList* list = FamilyList(family);
+  for (const kind_counts::Family& family : kind_counts::Families) {
+    SCOPED_TRACE(family.name);
+    const kinds::KindList* list = FamilyList(family.name);
     ASSERT_NE(list, nullptr);
     for (int k = 0; k < list->count; ++k) {
       const kinds::Kind& kind = list->kinds[k];

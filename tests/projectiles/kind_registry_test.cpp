@@ -8,6 +8,7 @@
 
 #include "engine/state/registry.h"
 #include "projectiles/core/kind_registry.h"
+#include "tests/support/kind_counts.h"
 
 namespace {
 
@@ -60,10 +61,9 @@ const char* const Stage3Kinds =
 TEST(KindRegistryTest, EveryKindOfTheStageFramesIsRegisteredOnceWithItsStage) {
   std::map<std::string, int> listed;
   const char* const lists[] = {Stage1Kinds, Stage2Kinds, Stage3Kinds};
-  const int sizes[] = {39, 65, 84};
   for (int stage = 1; stage <= 3; ++stage) {
     const std::vector<std::string> names = Words(lists[stage - 1]);
-    EXPECT_EQ(static_cast<int>(names.size()), sizes[stage - 1]);
+    EXPECT_EQ(static_cast<int>(names.size()), kind_counts::StageKinds[stage - 1]);
     for (const std::string& name : names) {
       SCOPED_TRACE(name);
       EXPECT_TRUE(listed.emplace(name, stage).second) << "listed twice";
@@ -72,7 +72,7 @@ TEST(KindRegistryTest, EveryKindOfTheStageFramesIsRegisteredOnceWithItsStage) {
       EXPECT_EQ(kind->stage, stage);
     }
   }
-  EXPECT_EQ(kinds::KindCount(), 188);
+  EXPECT_EQ(kinds::KindCount(), kind_counts::Kinds);
   std::set<std::string> registered;
   for (const kinds::Kind* kind : AllKinds()) {
     EXPECT_TRUE(registered.insert(kind->name).second) << kind->name << " is registered twice";
@@ -83,26 +83,27 @@ TEST(KindRegistryTest, EveryKindOfTheStageFramesIsRegisteredOnceWithItsStage) {
 // How many kinds each family has, how many of them have a spawner and an arm
 // routine, which record type they use and how the arm routine is called.
 TEST(KindRegistryTest, EachFamilyHasItsKindsRolesAndRecords) {
-  struct Family {
-    const char* name;
-    int kinds, spawners, arms;
+  struct Shape {
     std::set<std::string> records;
     const char* armParameters;
   };
-  const Family families[] = {
-      {"CurvingStreams", 6, 6, 6, {"RayShotRecord"}, "k"},
-      {"CurvingChains", 6, 6, 0, {"ChainShotRecord"}, ""},
-      {"AimedLines", 52, 42, 0, {"AimedShotRecord"}, ""},
-      {"AimedFans", 34, 34, 34, {"FanShotRecord", "RingShotRecord"}, "index, groupFirst"},
-      {"AimedRings", 5, 2, 2, {"RingShotRecord"}, "index"},
-      {"TimedSpreads", 31, 22, 22, {"FallingShotRecord"}, "index, groupFirst"},
-      {"DropGroups", 30, 20, 2, {"FallingShotRecord"}, "slot, first"},
-      {"TimedDrops", 11, 11, 11, {"FallingShotRecord"}, "slot, index"},
-      {"RotatingStreams", 12, 6, 6, {"FanShotRecord"}, "slot, step"},
-      {"SpareShot", 1, 0, 0, {"SpareShotRecord"}, ""},
+  const std::map<std::string, Shape> shapes = {
+      {"CurvingStreams", {{"RayShotRecord"}, "k"}},
+      {"CurvingChains", {{"ChainShotRecord"}, ""}},
+      {"AimedLines", {{"AimedShotRecord"}, ""}},
+      {"AimedFans", {{"FanShotRecord", "RingShotRecord"}, "index, groupFirst"}},
+      {"AimedRings", {{"RingShotRecord"}, "index"}},
+      {"TimedSpreads", {{"FallingShotRecord"}, "index, groupFirst"}},
+      {"DropGroups", {{"FallingShotRecord"}, "slot, first"}},
+      {"TimedDrops", {{"FallingShotRecord"}, "slot, index"}},
+      {"RotatingStreams", {{"FanShotRecord"}, "slot, step"}},
+      {"SpareShot", {{"SpareShotRecord"}, ""}},
   };
-  for (const Family& f : families) {
+  EXPECT_EQ(shapes.size(), std::size(kind_counts::Families));
+  for (const kind_counts::Family& f : kind_counts::Families) {
     SCOPED_TRACE(f.name);
+    ASSERT_EQ(shapes.count(f.name), 1u);
+    const Shape& shape = shapes.at(f.name);
     int count = 0, spawners = 0, arms = 0;
     std::set<std::string> records;
     for (const kinds::Kind* kind : AllKinds()) {
@@ -111,7 +112,7 @@ TEST(KindRegistryTest, EachFamilyHasItsKindsRolesAndRecords) {
       spawners += kind->spawn != nullptr;
       if (kind->arm.withOne != nullptr || kind->arm.withTwo != nullptr) {
         ++arms;
-        EXPECT_STREQ(kind->arm.parameters, f.armParameters);
+        EXPECT_STREQ(kind->arm.parameters, shape.armParameters);
       }
       records.insert(kind->pool.record->name);
       EXPECT_NE(kind->move, nullptr);
@@ -120,7 +121,7 @@ TEST(KindRegistryTest, EachFamilyHasItsKindsRolesAndRecords) {
     EXPECT_EQ(count, f.kinds);
     EXPECT_EQ(spawners, f.spawners);
     EXPECT_EQ(arms, f.arms);
-    EXPECT_EQ(records, f.records);
+    EXPECT_EQ(records, shape.records);
   }
 }
 
@@ -147,7 +148,7 @@ TEST(KindRegistryTest, PoolsAndClocksAreTheStateListsOwn) {
     EXPECT_EQ(clock->type, registry::ValueType::Int32);
     EXPECT_EQ(clock->count, 0);
   }
-  EXPECT_EQ(clocks, 12);
+  EXPECT_EQ(clocks, kind_counts::Clocks);
   for (const char* name : {"RotatingStream1GClock", "RotatingStream1LClock", "CurvingStream3AClock",
                            "CurvingStream3FClock"}) {
     EXPECT_NE(registry::FindEntry(name), nullptr) << name;
@@ -175,7 +176,7 @@ TEST(KindRegistryTest, TheRolesWithoutArgumentsAreCallableByName) {
       ++callables;
     }
   }
-  EXPECT_EQ(callables, 2 * 188 + 149);
+  EXPECT_EQ(callables, 2 * kind_counts::Kinds + kind_counts::Spawners);
 }
 
 }  // namespace

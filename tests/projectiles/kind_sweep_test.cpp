@@ -10,6 +10,7 @@
 #include "projectiles/core/records.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/boss_state.h"
+#include "tests/support/kind_counts.h"
 #include "tests/projectiles/shot_fixture.h"
 
 // The one sweep over the kind registry: every kind of every family, with what
@@ -272,7 +273,7 @@ TEST_F(KindSweepTest, EverySpawnerFiresAtItsBossAndEveryShotItFiresLeaves) {
     kind->draw();
     EXPECT_EQ(InkOnScreen().pixels, 0);
   }
-  EXPECT_EQ(spawners, 42 + 34 + 2 + 22 + 20 + 11 + 6 + 6 + 6);
+  EXPECT_EQ(spawners, kind_counts::Spawners);
   EXPECT_GT(inFlightWhileFiring, 500u);
 }
 

@@ -234,6 +234,34 @@ TEST_F(TimedSpreadTest, AVRefiredOverAMemberInFlightPutsItBackInPlace) {
   EXPECT_EQ(last.y, Boss2.y + 50.0f);
 }
 
+// A V member's x is two float sums in this order: the boss's x plus the
+// centre c, then plus the member's place. At these boss positions some
+// members land one unit in the last place away from the boss's x plus one
+// offset c + place.
+TEST_F(TimedSpreadTest, AVMembersXIsTheBossPlusTheCentreThenPlusItsPlace) {
+  const float places[] = {-44, -22, 0, 22, 44};
+  const struct {
+    const char* kind;
+    float centre;
+    float bossX;
+  } cases[] = {{"TimedSpread2O", 120.0f, 0.74f}, {"TimedSpread2P", 360.0f, -60.01f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ResetPools();
+    Boss2.x = c.bossX;
+    const kinds::Kind& kind = KindNamed(c.kind);
+    SpawnAt(kind, 10);
+    const FallingShotRecord* pool = PoolOf(kind);
+    const float bossAndCentre = Boss2.x + c.centre;
+    int apartFromOneOffset = 0;
+    for (int j = 0; j < 5; ++j) {
+      EXPECT_EQ(pool[j].x, bossAndCentre + places[j]) << "member " << j;
+      apartFromOneOffset += pool[j].x != Boss2.x + (c.centre + places[j]) ? 1 : 0;
+    }
+    EXPECT_GT(apartFromOneOffset, 0);
+  }
+}
+
 TEST_F(TimedSpreadTest, AGroupStillAllInFlightIsNotTouched) {
   const kinds::Kind& kind = KindNamed("TimedSpread1A");
   for (int j = 0; j < 7; ++j) Fly(kind, j, X0() + 10.0f * static_cast<float>(j), 100.0f + static_cast<float>(j));

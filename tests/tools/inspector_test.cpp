@@ -10,6 +10,7 @@
 
 #include "engine/state/registry.h"
 #include "layouts/layout.h"
+#include "tests/support/kind_counts.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/replay_driver/inspector.h"
 #include "tools/replay_driver/replay_run.h"
@@ -192,7 +193,7 @@ TEST(InspectorTest, ListNamesGlobalsPoolsRecordTypesAndFunctions) {
   }
   int kinds = 0;
   for (const std::string& line : Lines(text)) kinds += line.rfind("kind ", 0) == 0;
-  EXPECT_EQ(kinds, 188);
+  EXPECT_EQ(kinds, kind_counts::Kinds);
 }
 
 // A script can put a kind's world together by hand and run its roles.

@@ -3,10 +3,18 @@
 // which reports the moment the first frame reaches the screen and ends the
 // program there. Prints every run, then the medians.
 //
-//   quoltvirn-start-up-timer [-n RUNS] PROGRAM
+//   quoltvirn-start-up-timer [-n ROUNDS] [-p PAUSE_MS] PROGRAM [OTHER...]
 //
-// The program needs a display (run it under Xvfb; time-start-up.sh does) and
-// no other copy of the game running in the same network namespace.
+// Each run starts after a pause (250 ms unless -p says otherwise), so that
+// the display has settled from the run before.
+//
+// With other programs, each round runs every program once in turn, so that
+// a machine whose load drifts weighs on them alike, and the medians end with
+// each one's ratio to the last program's: its exec to frame median over the
+// last one's, and the median of the rounds' own ratios.
+//
+// The programs need a display (run them under Xvfb; time-start-up.sh does)
+// and no other copy of the game running in the same network namespace.
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -28,6 +36,11 @@ extern char** environ;
 namespace {
 
 constexpr int ReportWaitMs = 60000;
+// The X server goes on tearing down a program's window and connection after
+// the program has ended; a program started straight after waits for it (about
+// 20 ms under Xvfb, doubling the bare program's time). A player starts the
+// game on a desktop at rest, so each run waits this long first.
+constexpr int DefaultPauseMs = 250;
 
 long long NowNs() {
   timespec now{};
@@ -121,33 +134,60 @@ bool TimeOnce(const char* program, Run* run) {
   return true;
 }
 
+struct Series {
+  const char* program;
+  std::vector<double> exec, main, cpu, mainCpu;
+};
+
+const char* BaseName(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash != nullptr ? slash + 1 : path;
+}
+
+void PrintRow(const char* label, const char* program, double exec, double main, double cpu, double mainCpu) {
+  std::printf("%-5s %-24s %9.1f ms %9.1f ms %9.1f ms %9.1f ms\n", label, program, exec, main, cpu, mainCpu);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 11;
+  int rounds = 11;
+  int pauseMs = DefaultPauseMs;
   int first = 1;
-  if (argc >= 3 && std::strcmp(argv[1], "-n") == 0) {
-    runs = std::atoi(argv[2]);
-    first = 3;
+  while (argc >= first + 2 && (std::strcmp(argv[first], "-n") == 0 || std::strcmp(argv[first], "-p") == 0)) {
+    (argv[first][1] == 'n' ? rounds : pauseMs) = std::atoi(argv[first + 1]);
+    first += 2;
   }
-  if (argc != first + 1 || runs <= 0) {
-    std::fprintf(stderr, "usage: %s [-n RUNS] PROGRAM\n", argv[0]);
+  if (argc < first + 1 || rounds <= 0 || pauseMs < 0) {
+    std::fprintf(stderr, "usage: %s [-n ROUNDS] [-p PAUSE_MS] PROGRAM [OTHER...]\n", argv[0]);
     return 2;
   }
-  const char* program = argv[first];
-  std::vector<double> exec, main, cpu, mainCpu;
-  std::printf("%-4s %12s %12s %12s %12s\n", "run", "exec->frame", "main->frame", "cpu total", "cpu in main");
-  for (int i = 0; i < runs; ++i) {
-    Run run;
-    if (!TimeOnce(program, &run)) return 1;
-    std::printf("%-4d %9.1f ms %9.1f ms %9.1f ms %9.1f ms\n", i + 1, run.execToPresentMs, run.mainToPresentMs,
-                run.cpuMs, run.mainToPresentCpuMs);
-    exec.push_back(run.execToPresentMs);
-    main.push_back(run.mainToPresentMs);
-    cpu.push_back(run.cpuMs);
-    mainCpu.push_back(run.mainToPresentCpuMs);
+  std::vector<Series> series;
+  for (int i = first; i < argc; ++i) series.push_back(Series{argv[i], {}, {}, {}, {}});
+  std::printf("%-5s %-24s %12s %12s %12s %12s\n", "round", "program", "exec->frame", "main->frame", "cpu total",
+              "cpu in main");
+  for (int round = 1; round <= rounds; ++round) {
+    for (Series& s : series) {
+      ::usleep(static_cast<useconds_t>(pauseMs) * 1000);
+      Run run;
+      if (!TimeOnce(s.program, &run)) return 1;
+      PrintRow(std::to_string(round).c_str(), BaseName(s.program), run.execToPresentMs, run.mainToPresentMs,
+               run.cpuMs, run.mainToPresentCpuMs);
+      s.exec.push_back(run.execToPresentMs);
+      s.main.push_back(run.mainToPresentMs);
+      s.cpu.push_back(run.cpuMs);
+      s.mainCpu.push_back(run.mainToPresentCpuMs);
+    }
   }
-  std::printf("%-4s %9.1f ms %9.1f ms %9.1f ms %9.1f ms\n", "med", Median(exec), Median(main), Median(cpu),
-              Median(mainCpu));
+  for (const Series& s : series) {
+    PrintRow("med", BaseName(s.program), Median(s.exec), Median(s.main), Median(s.cpu), Median(s.mainCpu));
+  }
+  const Series& floor = series.back();
+  for (std::size_t i = 0; i + 1 < series.size(); ++i) {
+    std::vector<double> roundRatios;
+    for (int round = 0; round < rounds; ++round) roundRatios.push_back(series[i].exec[round] / floor.exec[round]);
+    std::printf("ratio %s / %s: %.2f (medians), %.2f (median of the rounds)\n", BaseName(series[i].program),
+                BaseName(floor.program), Median(series[i].exec) / Median(floor.exec), Median(roundRatios));
+  }
   return 0;
 }

@@ -9,19 +9,14 @@ namespace {
 constexpr int RingSize = 12;
 constexpr int MostRingGroups = 6;
 
-// Every kind's shots: the 20-pixel animated strip, margin 20 and the
-// 20-pixel player box.
+// Every kind's shots are 20-pixel shots of the animated strip.
 constexpr int Cell = 20;
 constexpr int Frames = 24;
-constexpr float Margin = 20.0f;
-constexpr HitBox Box{10.0f, 30.0f, 20.0f, 30.0f};
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order. A kind without a
 // spawner has only its pool.
-struct AimedRingTraits {
-  RingShotRecord* pool;
-  int count;
+struct AimedRingTraits : kinds::KindPool<RingShotRecord> {
   const BossRecord* boss = nullptr;
   int groups = 0;
   int period = 0;
@@ -32,11 +27,6 @@ struct AimedRingTraits {
   float aim = 0.0f;
   float speed = 0.0f;
 };
-
-#define AIMED_RING(kind, record, count, clock, roles, stage, ...) \
-  constexpr AimedRingTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
-#undef AIMED_RING
 
 // The offset turns with the record's index in the whole pool, not its place
 // in the ring: record 12k + j gets j times 30 degrees plus k whole turns, so
@@ -56,10 +46,7 @@ void ArmAimedRing(int index) {
 template <const AimedRingTraits& K>
 void SpawnAimedRing() {
   static_assert(K.count == K.groups * RingSize && K.groups <= MostRingGroups, "groups of 12");
-  for (int i = 0; i < K.count; ++i) {
-    RingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= K.period - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, K.period);
   for (int k = 0; k < K.groups; ++k) {
     for (int i = k * RingSize; i < (k + 1) * RingSize; ++i) {
       if (K.pool[i].FireCounter == K.fire[k]) ArmAimedRing<K>(i);
@@ -70,14 +57,7 @@ void SpawnAimedRing() {
 // The kinds that nothing arms still move and draw their parked pools.
 template <const AimedRingTraits& K>
 void MoveAimedRing() {
-  ShipTarget ship;
-  for (int i = 0; i < K.count; ++i) {
-    RingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    MoveAlongHeading(r);
-    ParkIfOutside(r, Margin);
-    ship.Hit(r.x, r.y, Box);
-  }
+  FlyActiveRecords(K.pool, K.count, Shot20);
 }
 
 template <const AimedRingTraits& K>
@@ -87,21 +67,14 @@ void DrawAimedRing() {
 
 }  // namespace
 
-void MoveAimedRing2A() { MoveAimedRing<AimedRing2A>(); }
-void DrawAimedRing2A() { DrawAimedRing<AimedRing2A>(); }
-
-void SpawnAimedRing2B() { SpawnAimedRing<AimedRing2B>(); }
-void ArmAimedRing2B(int index) { ArmAimedRing<AimedRing2B>(index); }
-void MoveAimedRing2B() { MoveAimedRing<AimedRing2B>(); }
-void DrawAimedRing2B() { DrawAimedRing<AimedRing2B>(); }
-
-void SpawnAimedRing2C() { SpawnAimedRing<AimedRing2C>(); }
-void ArmAimedRing2C(int index) { ArmAimedRing<AimedRing2C>(index); }
-void MoveAimedRing2C() { MoveAimedRing<AimedRing2C>(); }
-void DrawAimedRing2C() { DrawAimedRing<AimedRing2C>(); }
-
-void MoveAimedRing3A() { MoveAimedRing<AimedRing3A>(); }
-void DrawAimedRing3A() { DrawAimedRing<AimedRing3A>(); }
-
-void MoveAimedRing3B() { MoveAimedRing<AimedRing3B>(); }
-void DrawAimedRing3B() { DrawAimedRing<AimedRing3B>(); }
+#define AIMED_RING KIND
+#define KIND_TABLE "projectiles/families/aimed_rings/aimed_ring_kinds.inc"
+#define KIND_FAMILY AimedRings
+#define KIND_TEMPLATES AimedRing
+#define KIND_TRAITS(record) AimedRingTraits
+#define KIND_ARM_PARAMETERS (int index)
+#define KIND_ARM_ARGUMENTS (index)
+#define KIND_RESET(kind) ResetRingShot
+#define KIND_POOL_RESET ResetAimedRingPools
+#include "projectiles/core/define_kinds.h"
+#undef AIMED_RING

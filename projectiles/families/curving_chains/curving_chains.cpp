@@ -8,37 +8,26 @@ namespace {
 
 // An A-type kind is its B-type partner's mirror image: it flies against its
 // heading and takes its sideways drift off x instead of adding it.
-enum class ChainMotion { AlongHeading, AgainstHeading };
 enum class ChainDrift { Added, Subtracted };
-constexpr ChainMotion AlongHeading = ChainMotion::AlongHeading;
-constexpr ChainMotion AgainstHeading = ChainMotion::AgainstHeading;
+constexpr Heading AlongHeading = Heading::Along;
+constexpr Heading AgainstHeading = Heading::Against;
 constexpr ChainDrift DriftAdded = ChainDrift::Added;
 constexpr ChainDrift DriftSubtracted = ChainDrift::Subtracted;
 
-// pi / n worked out in double and rounded to float.
-constexpr float PiOver(int n) { return static_cast<float>(3.14159265358979323846 / n); }
-
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
-struct CurvingChainTraits {
-  ChainShotRecord* pool;
-  int count;
+struct CurvingChainTraits : kinds::KindPool<ChainShotRecord> {
   const BossRecord* boss;
   float spawnX;  // boss x + spawnX + sideX, in that order
   float sideX;
   float spawnY;
   float startAngle;
-  ChainMotion motion;
+  Heading motion;
   float turn;  // per frame, while the turn timer is at most 17
   ChainDrift drift;
   const int* body;
   const int* head;
 };
-
-#define CURVING_CHAIN(kind, record, count, clock, roles, stage, ...) \
-  constexpr CurvingChainTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
-#undef CURVING_CHAIN
 
 // Record 0 is the slowest, the tail; record 6, the fastest, is the head.
 constexpr int ChainLength = 7;
@@ -49,13 +38,13 @@ constexpr float DriftRate(int i) { return static_cast<float>(16 - 7 * i); }
 constexpr float TurnTimerRate = 20.0f;
 constexpr float LastTurn = 17.0f;
 constexpr float TurnTimerPinned = 18.0f;
-constexpr float Margin = 30.0f;
-constexpr HitBox Box{0.0f, 30.0f, 10.0f, 30.0f};
 constexpr int Cell = 30;
 
+// A record as the spawner arms it (active 1) and as the retire leaves it
+// (active 0): its turn not begun, at the start angle, without drift.
 template <const CurvingChainTraits& K>
-void MakeIdle(ChainShotRecord& r) {
-  r.Active = 0;
+void StartOver(ChainShotRecord& r, int active) {
+  r.Active = active;
   r.TurnTimer = 0.0f;
   r.Angle = K.startAngle;
   r.DriftX = 0.0f;
@@ -71,11 +60,7 @@ void SpawnCurvingChain() {
   for (int i = 0; i < ChainLength; ++i) {
     ChainShotRecord& r = K.pool[i];
     if (r.Active != 0) continue;
-    r.Active = 1;
-    r.TurnTimer = 0.0f;
-    r.Angle = K.startAngle;
-    r.DriftX = 0.0f;
-    r.DriftY = 0.0f;
+    StartOver<K>(r, 1);
     r.x = K.boss->x + K.spawnX + K.sideX;
     r.y = K.boss->y + K.spawnY;
     armed = true;
@@ -97,11 +82,7 @@ void MoveCurvingChain() {
   for (int i = 0; i < ChainLength; ++i) {
     ChainShotRecord& r = chain[i];
     if (r.Active != 0) {
-      if constexpr (K.motion == AgainstHeading) {
-        MoveAgainstHeading(r);
-      } else {
-        MoveAlongHeading(r);
-      }
+      MoveBy<K.motion>(r);
       r.TurnTimer = r.TurnTimer + TurnTimerRate * FrameDelta;
       if (0.0f <= r.TurnTimer && r.TurnTimer <= LastTurn) r.Angle = r.Angle + K.turn;
       if (r.TurnTimer >= LastTurn) r.TurnTimer = TurnTimerPinned;
@@ -114,8 +95,8 @@ void MoveCurvingChain() {
       }
       r.DriftX = DriftRate(i);
     }
-    if (RetireWithGroup(r, chain[0], Margin)) MakeIdle<K>(r);
-    ship.Hit(r.x, r.y, Box);
+    if (RetireWithGroup(r, chain[0], Shot30.margin)) StartOver<K>(r, 0);
+    ship.Hit(r.x, r.y, Shot30.box);
   }
 }
 
@@ -132,26 +113,14 @@ void DrawCurvingChain() {
 
 }  // namespace
 
-void SpawnCurvingChain2A() { SpawnCurvingChain<CurvingChain2A>(); }
-void MoveCurvingChain2A() { MoveCurvingChain<CurvingChain2A>(); }
-void DrawCurvingChain2A() { DrawCurvingChain<CurvingChain2A>(); }
-
-void SpawnCurvingChain2B() { SpawnCurvingChain<CurvingChain2B>(); }
-void MoveCurvingChain2B() { MoveCurvingChain<CurvingChain2B>(); }
-void DrawCurvingChain2B() { DrawCurvingChain<CurvingChain2B>(); }
-
-void SpawnCurvingChain3A() { SpawnCurvingChain<CurvingChain3A>(); }
-void MoveCurvingChain3A() { MoveCurvingChain<CurvingChain3A>(); }
-void DrawCurvingChain3A() { DrawCurvingChain<CurvingChain3A>(); }
-
-void SpawnCurvingChain3B() { SpawnCurvingChain<CurvingChain3B>(); }
-void MoveCurvingChain3B() { MoveCurvingChain<CurvingChain3B>(); }
-void DrawCurvingChain3B() { DrawCurvingChain<CurvingChain3B>(); }
-
-void SpawnCurvingChain3C() { SpawnCurvingChain<CurvingChain3C>(); }
-void MoveCurvingChain3C() { MoveCurvingChain<CurvingChain3C>(); }
-void DrawCurvingChain3C() { DrawCurvingChain<CurvingChain3C>(); }
-
-void SpawnCurvingChain3D() { SpawnCurvingChain<CurvingChain3D>(); }
-void MoveCurvingChain3D() { MoveCurvingChain<CurvingChain3D>(); }
-void DrawCurvingChain3D() { DrawCurvingChain<CurvingChain3D>(); }
+#define CURVING_CHAIN KIND
+#define KIND_TABLE "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#define KIND_FAMILY CurvingChains
+#define KIND_TEMPLATES CurvingChain
+#define KIND_TRAITS(record) CurvingChainTraits
+#define KIND_ARM_PARAMETERS ()
+#define KIND_ARM_ARGUMENTS ()
+#define KIND_RESET(kind) ResetChainShot
+#define KIND_POOL_RESET ResetCurvingChainPools
+#include "projectiles/core/define_kinds.h"
+#undef CURVING_CHAIN

@@ -3,34 +3,15 @@
 #include "projectiles/core/kind_table.h"
 #include "projectiles/core/records.h"
 
-// The curving chains: their pools, their pool reset and every kind's own
-// functions, one kind per row of curving_chain_kinds.inc.
-#define STATE_LIST "projectiles/families/curving_chains/curving_chain_state.inc"
-#include "engine/state/declare_list.h"
+// The curving chains, one kind per row of curving_chain_kinds.inc. The row
+// CURVING_CHAIN(CurvingChain2A, ChainShotRecord, 7, NO_CLOCK, SPAWN_MOVE_DRAW, ...)
+// gives ChainShotRecord CurvingChain2APool[7] and, as its roles name them,
+//   void SpawnCurvingChain2A();
+//   void MoveCurvingChain2A();
+//   void DrawCurvingChain2A();
+#define CURVING_CHAIN(...) KIND_DECLARATIONS((), __VA_ARGS__)
+#include "projectiles/families/curving_chains/curving_chain_kinds.inc"
+#undef CURVING_CHAIN
 
 // Every pool of the family as the pool reset leaves it.
 void ResetCurvingChainPools();
-
-void SpawnCurvingChain2A();
-void MoveCurvingChain2A();
-void DrawCurvingChain2A();
-
-void SpawnCurvingChain2B();
-void MoveCurvingChain2B();
-void DrawCurvingChain2B();
-
-void SpawnCurvingChain3A();
-void MoveCurvingChain3A();
-void DrawCurvingChain3A();
-
-void SpawnCurvingChain3B();
-void MoveCurvingChain3B();
-void DrawCurvingChain3B();
-
-void SpawnCurvingChain3C();
-void MoveCurvingChain3C();
-void DrawCurvingChain3C();
-
-void SpawnCurvingChain3D();
-void MoveCurvingChain3D();
-void DrawCurvingChain3D();

@@ -12,10 +12,7 @@ namespace {
 
 // A kind's row of the table as the family's algorithm reads it: the pool and
 // clock, then the family's own columns in the table's order.
-struct CurvingStreamTraits {
-  RayShotRecord* pool;
-  int* clock;
-  int count;
+struct CurvingStreamTraits : kinds::KindPool<RayShotRecord> {
   int offsetX;  // from Boss3's truncated corner
   int offsetY;
   float rate;      // path timer per second
@@ -25,11 +22,6 @@ struct CurvingStreamTraits {
   int cell;
   int dxSign;  // -1: the mirrored kinds step sideways the other way
 };
-
-#define CURVING_STREAM(kind, record, count, clock, roles, stage, ...) \
-  constexpr CurvingStreamTraits kind{kind##Pool, &kind##Clock, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/curving_streams/curving_stream_kinds.inc"
-#undef CURVING_STREAM
 
 // The whole-pixel step per frame by window of the path timer, both bounds
 // included, for the kinds that hook to the left. A kind uses the rows up to
@@ -139,32 +131,15 @@ void DrawCurvingStream() {
 }
 
 }  // namespace
-void SpawnCurvingStream3A() { SpawnCurvingStream<CurvingStream3A>(); }
-void ArmCurvingStream3A(int k) { ArmCurvingStream<CurvingStream3A>(k); }
-void MoveCurvingStream3A() { MoveCurvingStream<CurvingStream3A>(); }
-void DrawCurvingStream3A() { DrawCurvingStream<CurvingStream3A>(); }
 
-void SpawnCurvingStream3B() { SpawnCurvingStream<CurvingStream3B>(); }
-void ArmCurvingStream3B(int k) { ArmCurvingStream<CurvingStream3B>(k); }
-void MoveCurvingStream3B() { MoveCurvingStream<CurvingStream3B>(); }
-void DrawCurvingStream3B() { DrawCurvingStream<CurvingStream3B>(); }
-
-void SpawnCurvingStream3C() { SpawnCurvingStream<CurvingStream3C>(); }
-void ArmCurvingStream3C(int k) { ArmCurvingStream<CurvingStream3C>(k); }
-void MoveCurvingStream3C() { MoveCurvingStream<CurvingStream3C>(); }
-void DrawCurvingStream3C() { DrawCurvingStream<CurvingStream3C>(); }
-
-void SpawnCurvingStream3D() { SpawnCurvingStream<CurvingStream3D>(); }
-void ArmCurvingStream3D(int k) { ArmCurvingStream<CurvingStream3D>(k); }
-void MoveCurvingStream3D() { MoveCurvingStream<CurvingStream3D>(); }
-void DrawCurvingStream3D() { DrawCurvingStream<CurvingStream3D>(); }
-
-void SpawnCurvingStream3E() { SpawnCurvingStream<CurvingStream3E>(); }
-void ArmCurvingStream3E(int k) { ArmCurvingStream<CurvingStream3E>(k); }
-void MoveCurvingStream3E() { MoveCurvingStream<CurvingStream3E>(); }
-void DrawCurvingStream3E() { DrawCurvingStream<CurvingStream3E>(); }
-
-void SpawnCurvingStream3F() { SpawnCurvingStream<CurvingStream3F>(); }
-void ArmCurvingStream3F(int k) { ArmCurvingStream<CurvingStream3F>(k); }
-void MoveCurvingStream3F() { MoveCurvingStream<CurvingStream3F>(); }
-void DrawCurvingStream3F() { DrawCurvingStream<CurvingStream3F>(); }
+#define CURVING_STREAM KIND
+#define KIND_TABLE "projectiles/families/curving_streams/curving_stream_kinds.inc"
+#define KIND_FAMILY CurvingStreams
+#define KIND_TEMPLATES CurvingStream
+#define KIND_TRAITS(record) CurvingStreamTraits
+#define KIND_ARM_PARAMETERS (int k)
+#define KIND_ARM_ARGUMENTS (k)
+#define KIND_RESET(kind) ResetRayShot
+#define KIND_POOL_RESET ResetCurvingStreamPools
+#include "projectiles/core/define_kinds.h"
+#undef CURVING_STREAM

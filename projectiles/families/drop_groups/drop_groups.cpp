@@ -1,7 +1,6 @@
 #include "projectiles/families/drop_groups/drop_groups.h"
 
-#include <initializer_list>
-
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -14,50 +13,23 @@ enum class Shape { Curtain, Group };
 constexpr Shape Curtain = Shape::Curtain;
 constexpr Shape Group = Shape::Group;
 
-// One value per member or per pair, as many as the row lists.
-struct Values {
-  int size = 0;
-  float at[3] = {};
-  constexpr Values() = default;
-  constexpr Values(std::initializer_list<float> values) {
-    for (float v : values) at[size++] = v;
-  }
-};
-
 // A still picture's rectangle, or the 16 cells of 16 x 16 of the animated strip.
-struct Source {
-  bool animated;
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-};
-constexpr Source Still(int left, int top, int right, int bottom) { return {false, left, top, right, bottom}; }
-constexpr Source Animated{true};
-constexpr int AnimatedCellSize = 16;
-constexpr int AnimatedFrames = 16;
+constexpr Source Animated = AnimatedStrip(16, 16);
 
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
-struct DropGroupTraits {
-  FallingShotRecord* pool;
-  int count;
+struct DropGroupTraits : kinds::KindPool<FallingShotRecord> {
   Shape shape;
   BossRecord* boss;
   float dx;
-  Values dy;
+  Values<float, 3> dy;
   float fall;
-  Values spread;
-  Values drift;
+  Values<float, 2> spread;
+  Values<float, 3> drift;
   HitBox box;
   const int* image;
   Source source;
 };
-
-#define DROP_GROUP(kind, record, count, clock, roles, stage, ...) \
-  constexpr DropGroupTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/drop_groups/drop_group_kinds.inc"
-#undef DROP_GROUP
 
 constexpr int CurtainGroups = 10;
 constexpr int CurtainMembers = 3;
@@ -74,7 +46,7 @@ constexpr bool RowFits(const DropGroupTraits& k) {
     const bool oneWay = (k.drift.at[0] > 0.0f && k.drift.at[1] > 0.0f && k.drift.at[2] > 0.0f) ||
                         (k.drift.at[0] < 0.0f && k.drift.at[1] < 0.0f && k.drift.at[2] < 0.0f);
     return k.count == CurtainGroups * CurtainMembers && k.dy.size == CurtainMembers &&
-           k.spread.size == 0 && k.drift.size == CurtainMembers && oneWay && !k.source.animated;
+           k.spread.size == 0 && k.drift.size == CurtainMembers && oneWay && k.source.style == SourceStyle::Still;
   }
   if (k.count < 2 || k.count > 4 || k.dy.size > 1) return false;
   const int pairs = k.count == 4 ? 2 : 1;
@@ -84,9 +56,6 @@ constexpr bool RowFits(const DropGroupTraits& k) {
   }
   return true;
 }
-#define DROP_GROUP(kind, ...) static_assert(RowFits(kind), #kind);
-#include "projectiles/families/drop_groups/drop_group_kinds.inc"
-#undef DROP_GROUP
 
 template <const DropGroupTraits& K>
 void ArmDropGroup(int slot, int first);
@@ -96,10 +65,7 @@ void ArmDropGroup(int slot, int first);
 // can overflow.
 template <const DropGroupTraits& K>
 void SpawnCurtain() {
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= CurtainPeriod - 1 ? 0 : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, CurtainPeriod);
   for (int g = 0; g < CurtainGroups; ++g) {
     const int first = CurtainMembers * g;
     for (int j = first; j < first + CurtainMembers; ++j) {
@@ -164,10 +130,7 @@ void MoveCurtain() {
   }
   for (int i = 0; i < K.count; ++i) {
     FallingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    r.y = r.y + K.fall * FrameDelta;
-    ParkIfBelowScreen(r);
-    ship.Hit(r.x, r.y, K.box);
+    if (r.Active != 0) FallAndHit(r, K.fall, ship, K.box);
   }
 }
 
@@ -197,15 +160,13 @@ void MoveGroup() {
   for (int i = 0; i < K.count; ++i) {
     SpreadStep<K>();
     FallingShotRecord& r = K.pool[i];
-    if (r.Active == 0) continue;
-    r.y = r.y + K.fall * FrameDelta;
-    ParkIfBelowScreen(r);
-    ship.Hit(r.x, r.y, K.box);
+    if (r.Active != 0) FallAndHit(r, K.fall, ship, K.box);
   }
 }
 
 template <const DropGroupTraits& K>
 void MoveDropGroup() {
+  static_assert(RowFits(K), "the row's columns fit its shape");
   if constexpr (K.shape == Shape::Curtain) {
     MoveCurtain<K>();
   } else {
@@ -213,130 +174,21 @@ void MoveDropGroup() {
   }
 }
 
-// Every record, parked ones included: the clipping hides them.
 template <const DropGroupTraits& K>
 void DrawDropGroup() {
-  const int image = *K.image;
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    if constexpr (K.source.animated) {
-      DrawAnimated(r, 0, 0, image, AnimatedCellSize, AnimatedCellSize, AnimatedFrames);
-    } else {
-      DrawShot(r.x, r.y, 0, 0, image, K.source.left, K.source.top, K.source.right, K.source.bottom);
-    }
-  }
+  DrawFromSource<K>();
 }
 
 }  // namespace
 
-void SpawnDropGroup1A() { SpawnDropGroup<DropGroup1A>(); }
-void ArmDropGroup1A(int slot, int first) { ArmDropGroup<DropGroup1A>(slot, first); }
-void MoveDropGroup1A() { MoveDropGroup<DropGroup1A>(); }
-void DrawDropGroup1A() { DrawDropGroup<DropGroup1A>(); }
-
-void SpawnDropGroup1B() { SpawnDropGroup<DropGroup1B>(); }
-void ArmDropGroup1B(int slot, int first) { ArmDropGroup<DropGroup1B>(slot, first); }
-void MoveDropGroup1B() { MoveDropGroup<DropGroup1B>(); }
-void DrawDropGroup1B() { DrawDropGroup<DropGroup1B>(); }
-
-void MoveDropGroup1C() { MoveDropGroup<DropGroup1C>(); }
-void DrawDropGroup1C() { DrawDropGroup<DropGroup1C>(); }
-
-void MoveDropGroup1D() { MoveDropGroup<DropGroup1D>(); }
-void DrawDropGroup1D() { DrawDropGroup<DropGroup1D>(); }
-
-void MoveDropGroup1E() { MoveDropGroup<DropGroup1E>(); }
-void DrawDropGroup1E() { DrawDropGroup<DropGroup1E>(); }
-
-void MoveDropGroup2A() { MoveDropGroup<DropGroup2A>(); }
-void DrawDropGroup2A() { DrawDropGroup<DropGroup2A>(); }
-
-void MoveDropGroup2B() { MoveDropGroup<DropGroup2B>(); }
-void DrawDropGroup2B() { DrawDropGroup<DropGroup2B>(); }
-
-void MoveDropGroup2C() { MoveDropGroup<DropGroup2C>(); }
-void DrawDropGroup2C() { DrawDropGroup<DropGroup2C>(); }
-
-void MoveDropGroup2D() { MoveDropGroup<DropGroup2D>(); }
-void DrawDropGroup2D() { DrawDropGroup<DropGroup2D>(); }
-
-void MoveDropGroup2E() { MoveDropGroup<DropGroup2E>(); }
-void DrawDropGroup2E() { DrawDropGroup<DropGroup2E>(); }
-
-void MoveDropGroup2F() { MoveDropGroup<DropGroup2F>(); }
-void DrawDropGroup2F() { DrawDropGroup<DropGroup2F>(); }
-
-void MoveDropGroup2G() { MoveDropGroup<DropGroup2G>(); }
-void DrawDropGroup2G() { DrawDropGroup<DropGroup2G>(); }
-
-void SpawnDropGroup2H() { SpawnDropGroup<DropGroup2H>(); }
-void MoveDropGroup2H() { MoveDropGroup<DropGroup2H>(); }
-void DrawDropGroup2H() { DrawDropGroup<DropGroup2H>(); }
-
-void SpawnDropGroup2I() { SpawnDropGroup<DropGroup2I>(); }
-void MoveDropGroup2I() { MoveDropGroup<DropGroup2I>(); }
-void DrawDropGroup2I() { DrawDropGroup<DropGroup2I>(); }
-
-void SpawnDropGroup2J() { SpawnDropGroup<DropGroup2J>(); }
-void MoveDropGroup2J() { MoveDropGroup<DropGroup2J>(); }
-void DrawDropGroup2J() { DrawDropGroup<DropGroup2J>(); }
-
-void SpawnDropGroup2K() { SpawnDropGroup<DropGroup2K>(); }
-void MoveDropGroup2K() { MoveDropGroup<DropGroup2K>(); }
-void DrawDropGroup2K() { DrawDropGroup<DropGroup2K>(); }
-
-void SpawnDropGroup2L() { SpawnDropGroup<DropGroup2L>(); }
-void MoveDropGroup2L() { MoveDropGroup<DropGroup2L>(); }
-void DrawDropGroup2L() { DrawDropGroup<DropGroup2L>(); }
-
-void SpawnDropGroup2M() { SpawnDropGroup<DropGroup2M>(); }
-void MoveDropGroup2M() { MoveDropGroup<DropGroup2M>(); }
-void DrawDropGroup2M() { DrawDropGroup<DropGroup2M>(); }
-
-void SpawnDropGroup2N() { SpawnDropGroup<DropGroup2N>(); }
-void MoveDropGroup2N() { MoveDropGroup<DropGroup2N>(); }
-void DrawDropGroup2N() { DrawDropGroup<DropGroup2N>(); }
-
-void SpawnDropGroup2O() { SpawnDropGroup<DropGroup2O>(); }
-void MoveDropGroup2O() { MoveDropGroup<DropGroup2O>(); }
-void DrawDropGroup2O() { DrawDropGroup<DropGroup2O>(); }
-
-void SpawnDropGroup2P() { SpawnDropGroup<DropGroup2P>(); }
-void MoveDropGroup2P() { MoveDropGroup<DropGroup2P>(); }
-void DrawDropGroup2P() { DrawDropGroup<DropGroup2P>(); }
-
-void SpawnDropGroup3A() { SpawnDropGroup<DropGroup3A>(); }
-void MoveDropGroup3A() { MoveDropGroup<DropGroup3A>(); }
-void DrawDropGroup3A() { DrawDropGroup<DropGroup3A>(); }
-
-void SpawnDropGroup3B() { SpawnDropGroup<DropGroup3B>(); }
-void MoveDropGroup3B() { MoveDropGroup<DropGroup3B>(); }
-void DrawDropGroup3B() { DrawDropGroup<DropGroup3B>(); }
-
-void SpawnDropGroup3C() { SpawnDropGroup<DropGroup3C>(); }
-void MoveDropGroup3C() { MoveDropGroup<DropGroup3C>(); }
-void DrawDropGroup3C() { DrawDropGroup<DropGroup3C>(); }
-
-void SpawnDropGroup3D() { SpawnDropGroup<DropGroup3D>(); }
-void MoveDropGroup3D() { MoveDropGroup<DropGroup3D>(); }
-void DrawDropGroup3D() { DrawDropGroup<DropGroup3D>(); }
-
-void SpawnDropGroup3E() { SpawnDropGroup<DropGroup3E>(); }
-void MoveDropGroup3E() { MoveDropGroup<DropGroup3E>(); }
-void DrawDropGroup3E() { DrawDropGroup<DropGroup3E>(); }
-
-void SpawnDropGroup3F() { SpawnDropGroup<DropGroup3F>(); }
-void MoveDropGroup3F() { MoveDropGroup<DropGroup3F>(); }
-void DrawDropGroup3F() { DrawDropGroup<DropGroup3F>(); }
-
-void SpawnDropGroup3G() { SpawnDropGroup<DropGroup3G>(); }
-void MoveDropGroup3G() { MoveDropGroup<DropGroup3G>(); }
-void DrawDropGroup3G() { DrawDropGroup<DropGroup3G>(); }
-
-void SpawnDropGroup3H() { SpawnDropGroup<DropGroup3H>(); }
-void MoveDropGroup3H() { MoveDropGroup<DropGroup3H>(); }
-void DrawDropGroup3H() { DrawDropGroup<DropGroup3H>(); }
-
-void SpawnDropGroup3I() { SpawnDropGroup<DropGroup3I>(); }
-void MoveDropGroup3I() { MoveDropGroup<DropGroup3I>(); }
-void DrawDropGroup3I() { DrawDropGroup<DropGroup3I>(); }
+#define DROP_GROUP KIND
+#define KIND_TABLE "projectiles/families/drop_groups/drop_group_kinds.inc"
+#define KIND_FAMILY DropGroups
+#define KIND_TEMPLATES DropGroup
+#define KIND_TRAITS(record) DropGroupTraits
+#define KIND_ARM_PARAMETERS (int slot, int first)
+#define KIND_ARM_ARGUMENTS (slot, first)
+#define KIND_RESET(kind) ResetFallingShot
+#define KIND_POOL_RESET ResetDropGroupPools
+#include "projectiles/core/define_kinds.h"
+#undef DROP_GROUP

@@ -1,5 +1,6 @@
 #include "projectiles/families/timed_drops/timed_drops.h"
 
+#include "projectiles/core/kind_columns.h"
 #include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "projectiles/shared/boss_state.h"
@@ -27,19 +28,9 @@ constexpr PlayerTest Box(float xLow, float xHigh, float yLow, float yHigh) {
 }
 constexpr PlayerTest NoHitTest{false, {}};
 
-struct Source {
-  int left;
-  int top;
-  int right;
-  int bottom;
-};
-constexpr Source Still(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-
 // A kind's row of the table as the family's algorithm reads it: the pool,
 // then the family's own columns in the table's order.
-struct TimedDropTraits {
-  FallingShotRecord* pool;
-  int count;
+struct TimedDropTraits : kinds::KindPool<FallingShotRecord> {
   BossRecord* boss;
   float dx;
   float dy;
@@ -49,11 +40,6 @@ struct TimedDropTraits {
   Source source;
 };
 
-#define TIMED_DROP(kind, record, count, clock, roles, stage, ...) \
-  constexpr TimedDropTraits kind{kind##Pool, count __VA_OPT__(, ) __VA_ARGS__};
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
-
 // Record k drops when the common counter reads 10 (k + 1); the counter runs
 // on to 199 and comes back as 10, so the drops stay 10 calls apart across the
 // wrap and the last record of the pool is never armed.
@@ -61,10 +47,13 @@ constexpr int DropSpacing = 10;
 constexpr int CounterWrap = 200;
 constexpr int DroppedRecords = 19;
 
-#define TIMED_DROP(kind, ...) \
-  static_assert(kind.count > DroppedRecords && kind.hit.tested == (kind.motion.fall == Fall::Straight), #kind);
-#include "projectiles/families/timed_drops/timed_drop_kinds.inc"
-#undef TIMED_DROP
+// A row that does not fit does not build: the pool outlasts the dropped
+// records, only the straight drops test the player, and every picture is
+// still.
+constexpr bool RowFits(const TimedDropTraits& k) {
+  return k.count > DroppedRecords && k.hit.tested == (k.motion.fall == Fall::Straight) &&
+         k.source.style == SourceStyle::Still;
+}
 
 template <const TimedDropTraits& K>
 void ArmTimedDrop(int slot, int index);
@@ -72,10 +61,7 @@ void ArmTimedDrop(int slot, int index);
 // Written so that no counter value can overflow.
 template <const TimedDropTraits& K>
 void SpawnTimedDrop() {
-  for (int i = 0; i < K.count; ++i) {
-    FallingShotRecord& r = K.pool[i];
-    r.FireCounter = r.FireCounter >= CounterWrap - 1 ? DropSpacing : r.FireCounter + 1;
-  }
+  AdvanceFireCounters(K.pool, K.count, CounterWrap, DropSpacing);
   for (int k = 0; k < DroppedRecords; ++k) {
     if (K.pool[k].FireCounter == DropSpacing * (k + 1)) ArmTimedDrop<K>(k, k);
   }
@@ -97,6 +83,7 @@ void ArmTimedDrop(int slot, int index) {
 // of the screen keeps going until it passes H.
 template <const TimedDropTraits& K>
 void MoveTimedDrop() {
+  static_assert(RowFits(K), "the row's columns fit its motion");
   ShipTarget ship;
   for (int i = 0; i < K.count; ++i) {
     FallingShotRecord& r = K.pool[i];
@@ -109,69 +96,21 @@ void MoveTimedDrop() {
   }
 }
 
-// Every record, parked ones included: the clipping hides them.
 template <const TimedDropTraits& K>
 void DrawTimedDrop() {
-  const int image = *K.image;
-  for (int i = 0; i < K.count; ++i) {
-    const FallingShotRecord& r = K.pool[i];
-    DrawShot(r.x, r.y, 0, 0, image, K.source.left, K.source.top, K.source.right, K.source.bottom);
-  }
+  DrawFromSource<K>();
 }
 
 }  // namespace
 
-void SpawnTimedDrop1A() { SpawnTimedDrop<TimedDrop1A>(); }
-void ArmTimedDrop1A(int slot, int index) { ArmTimedDrop<TimedDrop1A>(slot, index); }
-void MoveTimedDrop1A() { MoveTimedDrop<TimedDrop1A>(); }
-void DrawTimedDrop1A() { DrawTimedDrop<TimedDrop1A>(); }
-
-void SpawnTimedDrop1B() { SpawnTimedDrop<TimedDrop1B>(); }
-void ArmTimedDrop1B(int slot, int index) { ArmTimedDrop<TimedDrop1B>(slot, index); }
-void MoveTimedDrop1B() { MoveTimedDrop<TimedDrop1B>(); }
-void DrawTimedDrop1B() { DrawTimedDrop<TimedDrop1B>(); }
-
-void SpawnTimedDrop2A() { SpawnTimedDrop<TimedDrop2A>(); }
-void ArmTimedDrop2A(int slot, int index) { ArmTimedDrop<TimedDrop2A>(slot, index); }
-void MoveTimedDrop2A() { MoveTimedDrop<TimedDrop2A>(); }
-void DrawTimedDrop2A() { DrawTimedDrop<TimedDrop2A>(); }
-
-void SpawnTimedDrop2B() { SpawnTimedDrop<TimedDrop2B>(); }
-void ArmTimedDrop2B(int slot, int index) { ArmTimedDrop<TimedDrop2B>(slot, index); }
-void MoveTimedDrop2B() { MoveTimedDrop<TimedDrop2B>(); }
-void DrawTimedDrop2B() { DrawTimedDrop<TimedDrop2B>(); }
-
-void SpawnTimedDrop2C() { SpawnTimedDrop<TimedDrop2C>(); }
-void ArmTimedDrop2C(int slot, int index) { ArmTimedDrop<TimedDrop2C>(slot, index); }
-void MoveTimedDrop2C() { MoveTimedDrop<TimedDrop2C>(); }
-void DrawTimedDrop2C() { DrawTimedDrop<TimedDrop2C>(); }
-
-void SpawnTimedDrop2D() { SpawnTimedDrop<TimedDrop2D>(); }
-void ArmTimedDrop2D(int slot, int index) { ArmTimedDrop<TimedDrop2D>(slot, index); }
-void MoveTimedDrop2D() { MoveTimedDrop<TimedDrop2D>(); }
-void DrawTimedDrop2D() { DrawTimedDrop<TimedDrop2D>(); }
-
-void SpawnTimedDrop2E() { SpawnTimedDrop<TimedDrop2E>(); }
-void ArmTimedDrop2E(int slot, int index) { ArmTimedDrop<TimedDrop2E>(slot, index); }
-void MoveTimedDrop2E() { MoveTimedDrop<TimedDrop2E>(); }
-void DrawTimedDrop2E() { DrawTimedDrop<TimedDrop2E>(); }
-
-void SpawnTimedDrop2F() { SpawnTimedDrop<TimedDrop2F>(); }
-void ArmTimedDrop2F(int slot, int index) { ArmTimedDrop<TimedDrop2F>(slot, index); }
-void MoveTimedDrop2F() { MoveTimedDrop<TimedDrop2F>(); }
-void DrawTimedDrop2F() { DrawTimedDrop<TimedDrop2F>(); }
-
-void SpawnTimedDrop2G() { SpawnTimedDrop<TimedDrop2G>(); }
-void ArmTimedDrop2G(int slot, int index) { ArmTimedDrop<TimedDrop2G>(slot, index); }
-void MoveTimedDrop2G() { MoveTimedDrop<TimedDrop2G>(); }
-void DrawTimedDrop2G() { DrawTimedDrop<TimedDrop2G>(); }
-
-void SpawnTimedDrop2H() { SpawnTimedDrop<TimedDrop2H>(); }
-void ArmTimedDrop2H(int slot, int index) { ArmTimedDrop<TimedDrop2H>(slot, index); }
-void MoveTimedDrop2H() { MoveTimedDrop<TimedDrop2H>(); }
-void DrawTimedDrop2H() { DrawTimedDrop<TimedDrop2H>(); }
-
-void SpawnTimedDrop2I() { SpawnTimedDrop<TimedDrop2I>(); }
-void ArmTimedDrop2I(int slot, int index) { ArmTimedDrop<TimedDrop2I>(slot, index); }
-void MoveTimedDrop2I() { MoveTimedDrop<TimedDrop2I>(); }
-void DrawTimedDrop2I() { DrawTimedDrop<TimedDrop2I>(); }
+#define TIMED_DROP KIND
+#define KIND_TABLE "projectiles/families/timed_drops/timed_drop_kinds.inc"
+#define KIND_FAMILY TimedDrops
+#define KIND_TEMPLATES TimedDrop
+#define KIND_TRAITS(record) TimedDropTraits
+#define KIND_ARM_PARAMETERS (int slot, int index)
+#define KIND_ARM_ARGUMENTS (slot, index)
+#define KIND_RESET(kind) ResetFallingShot
+#define KIND_POOL_RESET ResetTimedDropPools
+#include "projectiles/core/define_kinds.h"
+#undef TIMED_DROP

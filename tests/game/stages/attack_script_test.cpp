@@ -10,6 +10,7 @@
 #include "projectiles/core/kind_registry.h"
 #include "projectiles/families/timed_spreads/timed_spreads.h"
 #include "tests/game/play_fixture.h"
+#include "tests/support/kind_counts.h"
 #include "tests/support/state_snapshot.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST(AttackScriptTable, EachScriptHasItsRowsSpawnersAndDoubleCalls) {
       }
     }
     EXPECT_EQ(unnamed, s.neverCalled);
+    EXPECT_EQ(named.size() + unnamed.size(), static_cast<std::size_t>(kind_counts::StageKinds[s.stage - 1]));
   }
 }
 

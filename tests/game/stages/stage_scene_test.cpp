@@ -30,6 +30,7 @@
 #include "projectiles/enemy_shots/enemy_shots.h"
 #include "tests/game/play_fixture.h"
 #include "tests/support/blit_recorder.h"
+#include "tests/support/kind_counts.h"
 #include "tests/support/state_snapshot.h"
 #include "tools/harness/program_harness.h"
 
@@ -347,8 +348,9 @@ TEST(StageKinds, EachStageMovesAndDrawsEveryKindOfItsStageOnceInItsOrder) {
       "CurvingStream3D, CurvingStream3E, CurvingStream3F, CurvingChain3A, CurvingChain3B, CurvingChain3C, "
       "CurvingChain3D",
   };
-  const std::vector<std::string> called[] = {KindNames(Stage1Kinds, 39), KindNames(Stage2Kinds, 65),
-                                             KindNames(Stage3Kinds, 84)};
+  const std::vector<std::string> called[] = {KindNames(Stage1Kinds, kind_counts::StageKinds[0]),
+                                             KindNames(Stage2Kinds, kind_counts::StageKinds[1]),
+                                             KindNames(Stage3Kinds, kind_counts::StageKinds[2])};
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(called[s], Split(inOrder[s])) << "stage " << s + 1;
     int ofStage = 0;

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "bench/frame_allocations.h"
+#include "bench/unhashed_backend.h"
 #include "engine/app_frame.h"
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
@@ -25,7 +26,7 @@
 namespace {
 
 void BootGame() {
-  harness::ResetPlatform();
+  harness::ResetPlatform(UnhashedBackend());
   harness::StartProgram();
   ResetBackgroundAndSession();
   FrameDelta = 1.0f / 60.0f;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/unhashed_backend.h"
 #include "tools/alloc_counter/alloc_counter.h"
 #include "engine/app_frame.h"
 #include "engine//bmp_reader.h"
@@ -52,7 +53,7 @@ std::vector<std::uint8_t> Bitmap24(int w, int h) {
 
 // Opens a screen of the given depth with one picture object of w x h.
 int OpenScreenWithSprite(int depth, int w, int h) {
-  headless::Config config;
+  headless::Config config = UnhashedBackend();
   config.desktopDepth = depth;
   harness::ResetPlatform(config);
   oxSystem::InitGlobals();

@@ -31,6 +31,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/unhashed_backend.h"
 #include "engine/app_frame.h"
 #include "engine/blit_trace.h"
 #include "engine/ox_draw.h"
@@ -89,12 +90,6 @@ struct SavedFrame {
 
 SavedFrame Saved[ChosenCount];
 
-headless::Config Unhashed() {
-  headless::Config config;
-  config.hashEveryPresent = false;
-  return config;
-}
-
 unsigned char* BackBufferBytes(std::size_t* size) {
   const std::size_t pixelBytes = BackSurface->pixels32 != nullptr ? 4 : 2;
   *size = static_cast<std::size_t>(BackSurface->pitch) * BackSurface->height * pixelBytes;
@@ -132,7 +127,7 @@ void PlayAndSave() {
   static bool saved = false;
   if (saved) return;
   saved = true;
-  harness::ResetPlatform(Unhashed());
+  harness::ResetPlatform(UnhashedBackend());
   harness::StartProgram();
   BlitRecorder recorder;
   int lastFrame = 0;
@@ -184,7 +179,7 @@ void Rewind(const SavedFrame& heavy) {
 // ends exactly where the run did.
 bool BootAtFrame(benchmark::State& state, Chosen chosen) {
   PlayAndSave();
-  harness::ResetPlatform(Unhashed());
+  harness::ResetPlatform(UnhashedBackend());
   harness::StartProgram();
   const SavedFrame& heavy = Saved[chosen];
   Rewind(heavy);

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/frame_allocations.h"
+#include "bench/unhashed_backend.h"
 #include "engine/app_frame.h"
 #include "platform/headless/headless.h"
 #include "tools/harness/program_harness.h"
@@ -11,18 +12,10 @@ namespace {
 
 void EmptyScene() {}
 
-// The test backend hashing every presented frame would cost more than a frame
-// of the game; the benchmarks measure the game.
-headless::Config Unhashed() {
-  headless::Config config;
-  config.hashEveryPresent = false;
-  return config;
-}
-
 // Puts `scene` in the title's place and returns the title's function; the
 // game hands its scenes over at the first reset, so the table is read after it.
 SceneFunction BootWithScene(SceneFunction scene) {
-  harness::ResetPlatform(Unhashed());
+  harness::ResetPlatform(UnhashedBackend());
   harness::StartProgram();
   const SceneFunction title = SceneTable[1];
   SceneTable[1] = scene;
@@ -48,7 +41,7 @@ BENCHMARK(BM_LoopFrameAllocations);
 
 // A whole frame of the title scene as the game runs it.
 void BM_TitleSceneFrame(benchmark::State& state) {
-  harness::ResetPlatform(Unhashed());
+  harness::ResetPlatform(UnhashedBackend());
   harness::StartProgram();
   RunFramesCountingAllocations(state);
 }

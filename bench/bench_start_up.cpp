@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench/unhashed_backend.h"
 #include "platform/headless/headless.h"
 #include "tools/harness/program_harness.h"
 
@@ -23,10 +24,8 @@ extern char** environ;
 namespace {
 
 void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
-  headless::Config config;
-  config.hashEveryPresent = false;
   for (auto _ : state) {
-    harness::ResetPlatform(config);
+    harness::ResetPlatform(UnhashedBackend());
     if (!harness::StartProgram() || !harness::RunFrame()) {
       state.SkipWithError("the program did not start");
       break;

@@ -7,8 +7,8 @@
 
 #include <chrono>
 
+#include "bench/unhashed_backend.h"
 #include "engine/app_frame.h"
-#include "platform/headless/headless.h"
 #include "tools/harness/program_harness.h"
 
 namespace {
@@ -20,9 +20,7 @@ void BM_IdleWholeGame(benchmark::State& state) {
   int frames = 0;
   double wallSeconds = 0.0;
   for (auto _ : state) {
-    headless::Config config;
-    config.hashEveryPresent = false;
-    harness::ResetPlatform(config);
+    harness::ResetPlatform(UnhashedBackend());
     harness::StartProgram();
     harness::RunFrame();
     const auto start = std::chrono::steady_clock::now();

@@ -2,8 +2,10 @@
 
 // A record of the blits the game asks for, in order and with the arguments it
 // gave (before clipping), so that a test or the replay driver can tell which
-// sprite a frame drew where. Off until a caller hands over a buffer; nothing
-// is allocated here, and a full buffer only stops recording.
+// sprite a frame drew where. The pool drawers do not ask for the blits the
+// clipping would drop whole (oxDraw::ClippedAway), so parked records leave no
+// trace. Off until a caller hands over a buffer; nothing is allocated here,
+// and a full buffer only stops recording.
 
 enum class BlitKind : int { Keyed, Opaque, Additive };
 

@@ -1,50 +1,25 @@
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "engine/blit_trace.h"
+#include "engine/keyed_copy.h"
 #include "engine/ox_draw.h"
 
 Rect ClipRect;
 
 namespace {
 
-// Sixteen bytes of pixels at a time (the compilers' vector extension, lowered
-// to whatever the machine has): a keyed blit stays within a few times the
-// cost of a plain copy, as the hardware blit it stands for did.
-typedef std::uint32_t Lanes32 __attribute__((vector_size(16)));
-typedef std::uint16_t Lanes16 __attribute__((vector_size(16)));
-
-template <typename Lanes, typename Pixel>
-void KeyedRow(const Pixel* s, Pixel* d, int w, Pixel key) {
-  constexpr int Count = static_cast<int>(sizeof(Lanes) / sizeof(Pixel));
-  int i = 0;
-  for (; i + Count <= w; i += Count) {
-    Lanes from, to;
-    std::memcpy(&from, s + i, sizeof from);
-    std::memcpy(&to, d + i, sizeof to);
-    const Lanes transparent = reinterpret_cast<Lanes>(from == key);
-    const Lanes out = (to & transparent) | (from & ~transparent);
-    std::memcpy(d + i, &out, sizeof out);
-  }
-  for (; i < w; ++i) {
-    if (s[i] != key) d[i] = s[i];
-  }
-}
-
-void KeyedRowOf(const std::uint32_t* s, std::uint32_t* d, int w, std::uint32_t key) { KeyedRow<Lanes32>(s, d, w, key); }
-void KeyedRowOf(const std::uint16_t* s, std::uint16_t* d, int w, std::uint16_t key) { KeyedRow<Lanes16>(s, d, w, key); }
-
 // Copies a w x h block; with a key, source pixels of the key value are left out.
 template <typename Pixel>
 void CopyBlock(const Pixel* src, int srcPitch, Pixel* dst, int dstPitch, int w, int h, bool keyed, Pixel key) {
+  if (keyed) {
+    CopyKeyedBlock(src, srcPitch, dst, dstPitch, w, h, key);
+    return;
+  }
   for (int row = 0; row < h; ++row) {
-    const Pixel* s = src + static_cast<std::ptrdiff_t>(row) * srcPitch;
-    Pixel* d = dst + static_cast<std::ptrdiff_t>(row) * dstPitch;
-    if (keyed) {
-      KeyedRowOf(s, d, w, key);
-    } else {
-      std::memcpy(d, s, static_cast<std::size_t>(w) * sizeof(Pixel));
-    }
+    std::memcpy(dst + static_cast<std::ptrdiff_t>(row) * dstPitch, src + static_cast<std::ptrdiff_t>(row) * srcPitch,
+                static_cast<std::size_t>(w) * sizeof(Pixel));
   }
 }
 

@@ -135,6 +135,34 @@ std::uint32_t GetColorValue(const Surface* surface, int colorRef);
 void SetClipRect(int left, int top, int right, int bottom);
 void Blt(int x, int y, int object, int left, int top, int right, int bottom);
 void BltOpaque(int x, int y, int object, int left, int top, int right, int bottom);
+
+// Whether Blt or BltOpaque would drop this blit whole at its clipping to
+// ClipRect: clipped, the rectangle is narrower or shorter than nothing. Such
+// a blit stops before it looks at an object or a surface, so it draws
+// nothing, restores no lost surface and shows no box; leaving the call out
+// changes nothing but the blit trace. A blit that only touches an edge of
+// the clip (nothing left of it, but not less) is not dropped here: the copy
+// then meets a lost surface as any other does. The clipping treats columns
+// and rows apart, so each can be asked on its own.
+inline bool ColumnsClippedAway(int x, int left, int right) {
+  const Rect& clip = ClipRect;
+  const std::int64_t width = std::int64_t{right} - left;
+  return width < 0 || x > clip.right || x + width < clip.left || clip.right < clip.left;
+}
+inline bool RowsClippedAway(int y, int top, int bottom) {
+  const Rect& clip = ClipRect;
+  const std::int64_t height = std::int64_t{bottom} - top;
+  return height < 0 || y > clip.bottom || y + height < clip.top || clip.bottom < clip.top;
+}
+inline bool ClippedAway(int x, int y, int left, int top, int right, int bottom) {
+  return RowsClippedAway(y, top, bottom) || ColumnsClippedAway(x, left, right);
+}
+
+// Blt for the drawers that walk whole pools every frame, most of whose
+// records are parked or far off the play field.
+inline void BltUnlessClippedAway(int x, int y, int object, int left, int top, int right, int bottom) {
+  if (!ClippedAway(x, y, left, top, right, bottom)) Blt(x, y, object, left, top, right, bottom);
+}
 // 1, or 0 when it cannot draw: a surface cannot be locked, there are no
 // tables (a 32-bit display), or the source is not inside its object.
 int BltAdd(int x, int y, int object, int left, int top, int right, int bottom);

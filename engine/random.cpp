@@ -4,8 +4,3 @@
 #include "engine/state/define_list.h"
 
 void SeedRandom(std::uint32_t seed) { RandomNext = seed; }
-
-int NextRandom() {
-  RandomNext = RandomNext * 1103515245u + 12345u;
-  return static_cast<int>((RandomNext / 65536u) % 32768u);
-}

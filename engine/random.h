@@ -10,5 +10,9 @@ inline constexpr int RandomMax = 32767;
 #include "engine/state/declare_list.h"
 
 void SeedRandom(std::uint32_t seed);
-// 0 .. RandomMax.
-int NextRandom();
+
+// 0 .. RandomMax. Inline: the debris movers alone draw thousands a frame.
+inline int NextRandom() {
+  RandomNext = RandomNext * 1103515245u + 12345u;
+  return static_cast<int>((RandomNext / 65536u) % 32768u);
+}

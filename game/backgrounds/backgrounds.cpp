@@ -33,15 +33,17 @@ constexpr SpeedRow Stage3Speeds[] = {
 constexpr int MaxSteps = static_cast<int>(std::size(Stage3Speeds));
 
 // Draws and moves every strip of a layer; each step is one speed times
-// FrameDelta, added to y in turn. The reset's x is replaced by X0 after the
-// first draw. The wrap looks at the last strip, which no stage lasts long
+// FrameDelta, added to y in turn. At most two strips meet the play field;
+// the blits of the others, dropped whole by the clipping, are left out. The
+// reset's x is replaced by X0 after the first draw. The wrap looks at the last strip, which no stage lasts long
 // enough to bring onto the screen, so in play it never fires; it puts strips
 // back without the reset's DY.
 void ScrollLayer(BackgroundStripRecord* layer, int picture, const float* steps, int stepCount) {
   const float x0 = static_cast<float>(layout::X0);
+  const RowsOffClip offClip = RowsOffClipFor(0, 0, TileHeight);
   for (int i = 0; i < BackgroundStripCount; ++i) {
     BackgroundStripRecord& strip = layer[i];
-    oxDraw::Blt(ScreenPixel(strip.x), ScreenPixel(strip.y), picture, 0, 0, TileWidth, TileHeight);
+    if (!offClip.Hold(strip.y)) DrawShot(strip.x, strip.y, 0, 0, picture, 0, 0, TileWidth, TileHeight);
     strip.x = x0;
     for (int s = 0; s < stepCount; ++s) strip.y += steps[s];
     if (layer[LastStrip].y > 0.0f) {

@@ -1,6 +1,5 @@
 #include "game/effects/sparks.h"
 
-#include "engine/ox_draw.h"
 #include "engine/random.h"
 #include "engine/state/callable.h"
 #include "game/effects/effect_state.h"
@@ -26,34 +25,38 @@ void Park(FragmentRecord& fragment) {
   fragment.Active = 0;
 }
 
-// floorSpread: the random part of the floor, 40 for sparks and 80 for debris.
-void MoveFragment(FragmentRecord& fragment, float bossY, int floorSpread) {
+// FloorSpread: the random part of the floor, 40 for sparks and 80 for debris.
+template <int FloorSpread>
+void MoveFragment(FragmentRecord& fragment, float bossY) {
   if (fragment.Active != 0) {
     fragment.x = fragment.x + static_cast<float>(NextRandom() % 5);
     fragment.x = fragment.x - static_cast<float>(NextRandom() % 5);
     fragment.y = fragment.y + static_cast<float>(NextRandom() % 20);
     fragment.y = fragment.y - static_cast<float>(NextRandom() % 12);
   }
-  if (fragment.y >= bossY + 320.0f + static_cast<float>(NextRandom() % floorSpread)) Park(fragment);
+  if (fragment.y >= bossY + 320.0f + static_cast<float>(NextRandom() % FloorSpread)) Park(fragment);
 }
 
-void DrawFragment(const FragmentRecord& fragment) {
-  oxDraw::Blt(ScreenPixel(fragment.x), ScreenPixel(fragment.y), ImgHahen2, 0, 0, 14, 14);
-}
+constexpr int FragmentSize = 14;
 
-void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const BossRecord& boss,
-                   int floorSpread) {
+template <int FloorSpread>
+void MoveFragments(FragmentRecord* pool, int groups, int usedPerGroup, const BossRecord& boss) {
   const float bossY = boss.y;
   for (int g = 0; g < groups; ++g) {
     FragmentRecord* group = pool + g * FragmentGroupSize;
-    for (int k = 0; k < usedPerGroup; ++k) MoveFragment(group[k], bossY, floorSpread);
+    for (int k = 0; k < usedPerGroup; ++k) MoveFragment<FloorSpread>(group[k], bossY);
   }
 }
 
 void DrawFragments(const FragmentRecord* pool, int groups, int usedPerGroup) {
+  const RowsOffClip offClip = RowsOffClipFor(0, 0, FragmentSize);
   for (int g = 0; g < groups; ++g) {
     const FragmentRecord* group = pool + g * FragmentGroupSize;
-    for (int k = 0; k < usedPerGroup; ++k) DrawFragment(group[k]);
+    for (int k = 0; k < usedPerGroup; ++k) {
+      const FragmentRecord& fragment = group[k];
+      if (offClip.Hold(fragment.y)) continue;
+      DrawShot(fragment.x, fragment.y, 0, 0, ImgHahen2, 0, 0, FragmentSize, FragmentSize);
+    }
   }
 }
 
@@ -72,11 +75,11 @@ void EmitSparks(FragmentRecord* pool) {
 }
 
 void MoveSparks(FragmentRecord* pool, const BossRecord& boss) {
-  MoveFragments(pool, SparkGroups, SparksUsedPerGroup, boss, 40);
+  MoveFragments<40>(pool, SparkGroups, SparksUsedPerGroup, boss);
 }
 void DrawSparks(const FragmentRecord* pool) { DrawFragments(pool, SparkGroups, SparksUsedPerGroup); }
 void MoveDebris(FragmentRecord* pool, const BossRecord& boss) {
-  MoveFragments(pool, DebrisGroups, FragmentGroupSize, boss, 80);
+  MoveFragments<80>(pool, DebrisGroups, FragmentGroupSize, boss);
 }
 void DrawDebris(const FragmentRecord* pool) { DrawFragments(pool, DebrisGroups, FragmentGroupSize); }
 

@@ -73,7 +73,7 @@ void UpdatePlayerBombs() {
 
 void DrawPlayerBombs() {
   for (int i = 0; i < FiredBombCount; ++i) {
-    oxDraw::Blt(PlayerBombPool[i].x, PlayerBombPool[i].y, ImgFbom1, 0, 0, 80, 80);
+    oxDraw::BltUnlessClippedAway(PlayerBombPool[i].x, PlayerBombPool[i].y, ImgFbom1, 0, 0, 80, 80);
   }
 }
 

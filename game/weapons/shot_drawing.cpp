@@ -45,17 +45,17 @@ constexpr ShotSprite SpritesC[] = {
 
 void DrawShot(const PlayerShotRecord& shot, const ShotSprite& sprite) {
   if (shot.Active == 0) return;
-  oxDraw::Blt(shot.x + sprite.dx, shot.y, *sprite.image, sprite.left, sprite.top, sprite.right, sprite.bottom);
+  oxDraw::BltUnlessClippedAway(shot.x + sprite.dx, shot.y, *sprite.image, sprite.left, sprite.top, sprite.right, sprite.bottom);
 }
 
 void DrawPathShots() {
   for (int i = 2 * PathShotsPerGroup; i < PlayerShotCountA; ++i) {
     const RayShotRecord& shot = PlayerShotPoolA[i];
-    if (shot.Active != 0) oxDraw::Blt(shot.x, shot.y, ImgRay2, 0, 0, 20, 20);
+    if (shot.Active != 0) oxDraw::BltUnlessClippedAway(shot.x, shot.y, ImgRay2, 0, 0, 20, 20);
   }
   for (int i = 0; i < 2 * PathShotsPerGroup; ++i) {
     const RayShotRecord& shot = PlayerShotPoolA[i];
-    if (shot.Active != 0) oxDraw::Blt(shot.x - 5, shot.y - 5, ImgRay1, 0, 0, 30, 30);
+    if (shot.Active != 0) oxDraw::BltUnlessClippedAway(shot.x - 5, shot.y - 5, ImgRay1, 0, 0, 30, 30);
   }
 }
 

@@ -142,9 +142,13 @@ bool PresentFrame(const void* pixels, int pitchBytes, bool waitVBlank) {
   }
   const int rowBytes = RowBytes();
   const auto* source = static_cast<const std::uint8_t*>(pixels);
-  for (int y = 0; y < height; ++y) {
-    std::memcpy(frame.data() + static_cast<std::size_t>(y) * rowBytes,
-                source + static_cast<std::size_t>(y) * pitchBytes, static_cast<std::size_t>(rowBytes));
+  if (pitchBytes == rowBytes) {
+    std::memcpy(frame.data(), source, frame.size());
+  } else {
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(frame.data() + static_cast<std::size_t>(y) * rowBytes,
+                  source + static_cast<std::size_t>(y) * pitchBytes, static_cast<std::size_t>(rowBytes));
+    }
   }
   frameHashKnown = headless::CurrentConfig().hashEveryPresent;
   frameHash = frameHashKnown ? headless::HashPixels(frame.data(), rowBytes, height, rowBytes) : 0;

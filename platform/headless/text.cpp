@@ -21,8 +21,11 @@ namespace {
 constexpr int MaxCellHeight = 2048;
 constexpr int MaxMaskWidth = 16384;
 
-// Reused from call to call: the ending renders a line every frame, and after
-// the first lines this never grows again.
+// Reused from call to call: the ending renders a line every frame. Its room
+// is taken at the reset, so that no frame's text grows it: the game's lines
+// (the credits, 12 pixels high and under 40 characters) need a few thousand
+// bytes.
+constexpr std::size_t MaskRoom = 64 * 1024;
 std::vector<std::uint8_t> mask;
 
 int CountCodePoints(std::string_view text) {
@@ -50,7 +53,10 @@ void DrawBox(int pitch, int left, int top, int right, int bottom) {
 }  // namespace
 
 namespace headless::internal {
-void ResetText() { mask.clear(); }
+void ResetText() {
+  mask.clear();
+  mask.reserve(MaskRoom);
+}
 }  // namespace headless::internal
 
 namespace plat {

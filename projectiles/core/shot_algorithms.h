@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/ox_draw.h"
 #include "engine/ox_system.h"
@@ -191,10 +192,43 @@ inline int ScreenPixel(float v) {
 }
 
 // One blit of the record's sprite: the position is truncated first and the
-// kind's offset added after.
+// kind's offset added after. Most records of a pool are parked or far off the
+// play field, and their blits, dropped whole by the clipping, are left out;
+// the row is asked first, as nearly all of them lie above or below the field.
 inline void DrawShot(float x, float y, int offsetX, int offsetY, int sprite, int left, int top, int right,
                      int bottom) {
-  oxDraw::Blt(ScreenPixel(x) + offsetX, ScreenPixel(y) + offsetY, sprite, left, top, right, bottom);
+  const int row = ScreenPixel(y) + offsetY;
+  if (oxDraw::RowsClippedAway(row, top, bottom)) return;
+  const int column = ScreenPixel(x) + offsetX;
+  if (oxDraw::ColumnsClippedAway(column, left, right)) return;
+  oxDraw::Blt(column, row, sprite, left, top, right, bottom);
+}
+
+// For a drawer that walks a whole pool: the float rows at which DrawShot with
+// this offset and these source rows certainly leaves its record out, worked
+// out once from ClipRect (no blit changes it). A record at or above `above`
+// ends above the clip; one at or below `below` starts under it. Anything
+// else, NaN included, is left to DrawShot's own test. A bound that the
+// saturation of ScreenPixel or a float's precision could upset is not set:
+// it stays NaN, which no y reaches.
+struct RowsOffClip {
+  float above;
+  float below;
+  bool Hold(float y) const { return y <= above || y >= below; }
+};
+
+inline RowsOffClip RowsOffClipFor(int offsetY, int top, int bottom) {
+  constexpr std::int64_t Exact = std::int64_t{1} << 24;
+  RowsOffClip rows{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
+  const std::int64_t height = std::int64_t{bottom} - top;
+  if (height < 0) return rows;
+  // Truncation toward zero: at or above 1, a row is at least the whole
+  // number below it; at or below -1, at most the one above it.
+  const std::int64_t lastAbove = std::int64_t{ClipRect.top} - offsetY - height - 1;
+  const std::int64_t firstBelow = std::int64_t{ClipRect.bottom} - offsetY + 1;
+  if (lastAbove >= -Exact) rows.above = static_cast<float>(lastAbove < -1 ? lastAbove : -1);
+  if (firstBelow <= Exact) rows.below = static_cast<float>(firstBelow > 1 ? firstBelow : 1);
+  return rows;
 }
 
 // Cell `frame` of a horizontal strip of cellWidth x cellHeight cells. A cell

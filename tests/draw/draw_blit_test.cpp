@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
+#include <vector>
 
+#include "engine/keyed_copy.h"
 #include "engine/ox_draw.h"
 #include "layouts/layout.h"
 #include "platform/faults.h"
@@ -49,16 +52,32 @@ const ClipCase ClipCases[] = {
     {"ClippingBringsTheSourceBackInside", 110, 20, 150, 0, 166, 8, true, 110, 20, 10, 8, 150, 0},
 };
 
-class BlitTest : public DrawTest, public ::testing::WithParamInterface<int> {
+// Each depth with the keyed copy the processor offers and with the portable
+// one.
+struct BlitPath {
+  int depth;
+  bool wide;
+};
+void PrintTo(const BlitPath& path, std::ostream* os) { *os << path.depth << " bits" << (path.wide ? ", wide" : ""); }
+
+class BlitTest : public DrawTest, public ::testing::WithParamInterface<BlitPath> {
  protected:
   void SetUp() override {
-    config_.desktopDepth = GetParam();
+    if (oxDraw::UseWideKeyedCopy(GetParam().wide) != GetParam().wide) {
+      oxDraw::UseWideKeyedCopy(true);
+      GTEST_SKIP() << "this processor has no 64-byte masked stores";
+    }
+    config_.desktopDepth = GetParam().depth;
     ASSERT_EQ(StartScreen(), 1);
     object_ = MakeObject(160, 8);
     ASSERT_NE(object_, 0);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 160; ++x) SetObjectPixel(object_, x, y, Pattern(x, y));
     oxDraw::SetClipRect(Clip.left, Clip.top, Clip.right, Clip.bottom);
+  }
+  void TearDown() override {
+    oxDraw::UseWideKeyedCopy(true);
+    DrawTest::TearDown();
   }
 
   static void FillBack(std::uint32_t rgb) {
@@ -101,6 +120,46 @@ TEST_P(BlitTest, ClipsInTheFourStepsAndDrawsNothingWhenTheSourceLeavesItsObject)
     oxDraw::BltOpaque(c.x, c.y, object_, c.l, c.t, c.r, c.b);
     ExpectDrawn(c, false);
   }
+}
+
+// A blit that the clipping drops whole stops before it looks at a surface: it
+// does not even restore lost ones, which every blit that gets as far as the
+// copy does, drawing or not. ClippedAway names exactly the blits that stop,
+// so a drawer that leaves them out changes nothing. Every edge of the clip,
+// one pixel either side, for rectangles of less than nothing, empty, one
+// pixel, wider, and wider than the clip (past the object: the copy draws
+// nothing, but it restores), and a clip turned inside out.
+TEST_P(BlitTest, ClippedAwayNamesExactlyTheBlitsThatStopBeforeTheSurfaces) {
+  const int sides[] = {-1, 0, 1, 16, 100};
+  for (const Rect& clip : {Clip, Rect{60, 50, 40, 30}}) {
+    oxDraw::SetClipRect(clip.left, clip.top, clip.right, clip.bottom);
+    int away = 0, copied = 0;
+    for (int w : sides) {
+      for (int h : sides) {
+        for (int x : {clip.left - w - 1, clip.left - w, clip.left - w + 1, clip.left, clip.right - 1, clip.right,
+                      clip.right + 1}) {
+          for (int y : {clip.top - h - 1, clip.top - h, clip.top - h + 1, clip.top, clip.bottom - 1, clip.bottom,
+                        clip.bottom + 1}) {
+            for (bool keyed : {true, false}) {
+              SCOPED_TRACE(::testing::Message() << "at (" << x << ", " << y << "), " << w << " x " << h);
+              oxDraw::OnSurfacesLost();
+              if (keyed) {
+                oxDraw::Blt(x, y, object_, 2, 1, 2 + w, 1 + h);
+              } else {
+                oxDraw::BltOpaque(x, y, object_, 2, 1, 2 + w, 1 + h);
+              }
+              const bool restored = BackSurface->lost == 0;
+              ASSERT_EQ(oxDraw::ClippedAway(x, y, 2, 1, 2 + w, 1 + h), !restored);
+              ++(restored ? copied : away);
+            }
+          }
+        }
+      }
+    }
+    EXPECT_GT(away, 0);
+    EXPECT_EQ(copied > 0, clip.left == Clip.left);
+  }
+  oxDraw::RestoreSurfaces();
 }
 
 // A clip rectangle reaching past the back buffer does not make a blit draw
@@ -157,8 +216,59 @@ TEST_P(BlitTest, CaptureCopiesABackBufferRectangleToTheObjectsCorner) {
   EXPECT_EQ(ObjectPixel(object_, 1, 0), oxDraw::RgbFromPixel(oxDraw::PixelFromRgb(Pattern(1, 0))));
 }
 
-INSTANTIATE_TEST_SUITE_P(Depth, BlitTest, ::testing::Values(32, 16),
-                         [](const auto& info) { return "Depth" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Path, BlitTest,
+                         ::testing::Values(BlitPath{32, true}, BlitPath{16, true}, BlitPath{32, false},
+                                           BlitPath{16, false}),
+                         [](const auto& info) {
+                           return "Depth" + std::to_string(info.param.depth) + (info.param.wide ? "Wide" : "");
+                         });
+
+// Both keyed copies leave the same pixels, for every width from 1 to past two
+// of the widest segments and every alignment, over a sprite whose
+// transparent pixels come singly and in runs of every length.
+TEST_F(DrawTest, TheWideKeyedCopyDrawsWhatThePortableOneDraws) {
+  for (int depth : {32, 16}) {
+    SCOPED_TRACE(depth);
+    config_.desktopDepth = depth;
+    ASSERT_EQ(StartScreen(), 1);
+    if (!oxDraw::UseWideKeyedCopy(true)) GTEST_SKIP() << "this processor has no 64-byte masked stores";
+    const int object = MakeObject(80, 4);
+    const int below = MakeObject(100, 6, 0x445566);
+    ASSERT_NE(object, 0);
+    ASSERT_NE(below, 0);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 80; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        const bool transparent = ((seed >> 16) % 5 == 0) || (x / 7 + y) % 4 == 0;
+        SetObjectPixel(object, x, y, transparent ? 0 : 0x102030u + ((seed >> 8) & 0x3F3F3Fu));
+      }
+    }
+    oxDraw::SetClipRect(0, 0, layout::W, layout::H);
+    const int pitch = BackSurface->pitch;
+    auto backRow = [&](int y) {
+      std::vector<std::uint32_t> row(static_cast<std::size_t>(pitch));
+      for (int x = 0; x < pitch && x < layout::W; ++x) row[static_cast<std::size_t>(x)] = RawBackPixel(x, y);
+      return row;
+    };
+    for (int w = 1; w <= 70; ++w) {
+      for (int at = 0; at < 3; ++at) {
+        SCOPED_TRACE(::testing::Message() << "width " << w << " from column " << at * 5);
+        std::vector<std::vector<std::uint32_t>> drawn[2];
+        for (const bool wide : {false, true}) {
+          oxDraw::UseWideKeyedCopy(wide);
+          oxDraw::ClearScreen();
+          oxDraw::BltOpaque(0, 0, below, 0, 0, 100, 6);
+          oxDraw::Blt(3 + at, 1, object, at * 5, 0, at * 5 + w, 4);
+          for (int y = 0; y < 6; ++y) drawn[wide].push_back(backRow(y));
+        }
+        ASSERT_EQ(drawn[0], drawn[1]);
+      }
+    }
+    oxDraw::UseWideKeyedCopy(true);
+    oxDraw::Release();
+  }
+}
 
 constexpr std::uint16_t Level(int r, int g6, int b) { return static_cast<std::uint16_t>((r << 11) | (g6 << 5) | b); }
 constexpr std::uint16_t Source = Level(20, 10, 25);

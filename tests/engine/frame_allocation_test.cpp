@@ -80,11 +80,10 @@ std::uint64_t PlaySceneCountingAllocations(int scene, bool fire, const headless:
 }
 
 // Every scene the game has, played firing and played idle. A first, uncounted
-// play grows what the backend keeps from frame to frame (the text mask, the
-// log's strings) to its largest; after it no frame allocates. Frames of a
-// tenth of a second carry a stage through its waves and its boss to the
-// forced end in a few thousand frames. Scene numbers 0 and 5 have no scene
-// and are skipped.
+// play grows what the backend keeps from frame to frame (the log's strings)
+// to its largest; after it no frame allocates. Frames of a tenth of a second
+// carry a stage through its waves and its boss to the forced end in a few
+// thousand frames. Scene numbers 0 and 5 have no scene and are skipped.
 TEST_F(FrameAllocationTest, NoFrameOfAnySceneAllocates) {
   constexpr int MostFrames = 8000;
   headless::Config config;
@@ -129,20 +128,21 @@ TEST_F(FrameAllocationTest, BackgroundAndEndingDrawingsAllocateNothing) {
 }
 
 // The ending in each part of its timeline, the ship firing through the lap:
-// once a part's first frames have warmed the backend (the music opened, the
-// text buffer grown), its frames allocate nothing.
+// once its first frames have opened the music, no frame allocates, the first
+// frame of each part included (the credits' first text lines too: the
+// backend's text mask has its room from its reset).
 TEST_F(FrameAllocationTest, EndingFramesAllocateNothing) {
   ASSERT_TRUE(Boot());
   KeyboardControl = 1;
   SwitchScene(SceneEnding);
   harness::PressKey('C');
   harness::PressKey(plat::vk::Right);
+  ASSERT_EQ(harness::RunFrames(5), 5);
   for (float clock : {0.0f, 310.0f, 510.0f, 710.0f, 910.0f}) {
     SCOPED_TRACE(clock);
     if (clock > 0.0f) StageClock = clock;
-    ASSERT_EQ(harness::RunFrames(5), 5);
     const std::uint64_t before = HeapAllocationCount();
-    ASSERT_EQ(harness::RunFrames(60), 60);
+    ASSERT_EQ(harness::RunFrames(65), 65);
     EXPECT_EQ(HeapAllocationCount() - before, 0u);
     EXPECT_EQ(SceneNumber, SceneEnding);
   }

@@ -13,7 +13,6 @@
 #include "game/scenes/scene_switch.h"
 #include "game/session/session_state.h"
 #include "layouts/layout.h"
-#include "projectiles/core/shot_algorithms.h"
 #include "projectiles/shared/asset_handles.h"
 #include "tests/support/blit_recorder.h"
 #include "tests/support/program_fixture.h"
@@ -62,20 +61,34 @@ std::uint32_t ObjectPixel(int object, int x, int y) {
   return s->pixels32 != nullptr ? s->pixels32[y * s->pitch + x] : s->pixels16[y * s->pitch + x];
 }
 
-// Pixels of the screen that differ from `picture` cut at (srcX, srcY) and
-// placed at (left, top) inside the play field, black everywhere else; a black
-// picture pixel is transparent and shows the cleared screen.
-int WrongPixels(int picture, int left, int top, int width, int height) {
+struct Placement {
+  int left;
+  int top;
+};
+
+// Pixels of the screen that differ from `picture` (width x height) placed at
+// each of `at` in turn inside the play field over a cleared screen; a black
+// picture pixel is transparent and shows what lies below it.
+int WrongPixels(int picture, const std::vector<Placement>& at, int width, int height) {
   int wrong = 0;
   for (int y = 0; y < layout::H; ++y) {
     for (int x = 0; x < layout::W; ++x) {
+      std::uint32_t expected = 0;
       const bool inField = x >= layout::X0 && x < layout::X0 + 360;
-      const bool inPicture = inField && x >= left && x < left + width && y >= top && y < top + height;
-      const std::uint32_t expected = inPicture ? ObjectPixel(picture, x - left, y - top) : 0;
+      for (const Placement& p : at) {
+        const bool inPicture = inField && x >= p.left && x < p.left + width && y >= p.top && y < p.top + height;
+        if (inPicture && ObjectPixel(picture, x - p.left, y - p.top) != 0) {
+          expected = ObjectPixel(picture, x - p.left, y - p.top);
+        }
+      }
       if (BackPixel(x, y) != expected) ++wrong;
     }
   }
   return wrong;
+}
+
+int WrongPixels(int picture, int left, int top, int width, int height) {
+  return WrongPixels(picture, {{left, top}}, width, height);
 }
 
 class BackgroundsTest : public ProgramTest {
@@ -102,22 +115,31 @@ TEST_F(BackgroundsTest, EachLayerScrollsEveryStripAtItsSpeed) {
     ASSERT_EQ(harness::RunFrames(Frames, 20.0), Frames);
     ASSERT_EQ(sceneDeltas.size(), static_cast<std::size_t>(Frames));
 
-    // Every strip of the layer was drawn in every frame, in order, at its
-    // truncated position: the first frame at the reset's x, then at X0.
+    // In every frame each strip that meets the play field (or touches its
+    // top or bottom edge) was drawn, in order, at its truncated position:
+    // the first frame at the reset's x, then at X0. The others, thousands of
+    // tiles above the screen, are left out; the last frame shows the drawn
+    // ones.
     const std::vector<BlitCall> calls = blits.CallsOf(*layer.picture);
-    ASSERT_EQ(calls.size(), static_cast<std::size_t>(Frames) * BackgroundStripCount);
+    std::vector<BlitCall> expected;
+    std::vector<Placement> lastFrame;
     std::vector<float> y(BackgroundStripCount);
     for (int i = 0; i < BackgroundStripCount; ++i) y[i] = static_cast<float>(-480 * i) + DY;
-    int misplaced = 0;
     for (int f = 0; f < Frames; ++f) {
       const int x = f == 0 ? layout::X0 - 40 : layout::X0;
+      lastFrame.clear();
       for (int i = 0; i < BackgroundStripCount; ++i) {
-        const BlitCall expected = KeyedBlit(x, static_cast<int>(y[i]), *layer.picture, 0, 0, 360, 480);
-        if (calls[f * BackgroundStripCount + i] != expected) ++misplaced;
+        const int top = static_cast<int>(y[i]);
+        if (top >= ClipRect.top - 480 && top <= ClipRect.bottom) {
+          expected.push_back(KeyedBlit(x, top, *layer.picture, 0, 0, 360, 480));
+          lastFrame.push_back({x, top});
+        }
         y[i] += layer.speed * sceneDeltas[f];
       }
     }
-    EXPECT_EQ(misplaced, 0);
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(lastFrame.size(), 2u);
+    EXPECT_EQ(WrongPixels(*layer.picture, lastFrame, 360, 480), 0);
     int moved = 0;
     for (int i = 0; i < BackgroundStripCount; ++i) {
       if (layer.strips[i].x == X0 && layer.strips[i].y == y[i]) ++moved;
@@ -235,15 +257,15 @@ TEST_F(BackgroundsTest, StripsAreDrawnAtTheirPositionTruncatedTowardZero) {
   BackgroundLayer3[1] = {-0.5f, -1.5f};
   BackgroundLayer3[2] = {3.0e9f, -3.0e9f};  // past the int range: saturates, draws nothing
   BlitRecorder blits;
+  oxDraw::ClearScreen();
   DrawBackground2();
   const std::vector<BlitCall> calls = blits.CallsOf(ImgBback2s);
-  ASSERT_GE(calls.size(), 3u);
+  ASSERT_EQ(calls.size(), 2u);
   EXPECT_EQ(calls[0].x, 140);
   EXPECT_EQ(calls[0].y, 0);
   EXPECT_EQ(calls[1].x, 0);
   EXPECT_EQ(calls[1].y, -1);
-  EXPECT_EQ(calls[2].x, ScreenPixelLimit);
-  EXPECT_EQ(calls[2].y, -ScreenPixelLimit);
+  EXPECT_EQ(WrongPixels(ImgBback2s, {{140, 0}, {0, -1}}, 360, 480), 0);
 }
 
 class Stage1PictureTest : public BackgroundsTest {};

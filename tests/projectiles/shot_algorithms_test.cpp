@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "projectiles/core/shot_algorithms.h"
 #include "tests/projectiles/shot_fixture.h"
@@ -233,6 +234,56 @@ TEST_F(ShotAlgorithmsTest, FarOffPositionsDrawNothing) {
     DrawShot(100.0f, v, 12, 12, sprite, 0, 0, 16, 16);
   }
   EXPECT_EQ(InkOnScreen().pixels, 0);
+}
+
+// A pool's drawer skips a record when its row is certainly off the clip:
+// every y the quick test holds is one whose truncated row, offset, DrawShot's
+// own test drops too. Around both bounds and far beyond, for sprites short
+// and tall, offsets either way, clips of the field, shifted, huge and turned
+// inside out. The parked rows and the strips far above are caught.
+TEST_F(ShotAlgorithmsTest, TheQuickRowTestHoldsOnlyForRowsTheClipDrops) {
+  constexpr float Inf = std::numeric_limits<float>::infinity();
+  struct Sprite {
+    int offsetY, top, bottom;
+  };
+  const Sprite sprites[] = {{0, 0, 14}, {0, 0, 480}, {-25, 0, 50}, {12, 2, 14}, {5, 0, 0}, {0, 9, 3}};
+  const Rect clips[] = {{layout::X0, 0, layout::X0 + 360, layout::H},
+                        {0, 300, 100, 310},
+                        {0, -40000000, 100, 40000000},
+                        {0, -2000000000, 100, 2000000000},
+                        {0, 50, 100, 20}};
+  int held = 0;
+  for (const Rect& clip : clips) {
+    oxDraw::SetClipRect(clip.left, clip.top, clip.right, clip.bottom);
+    for (const Sprite& sprite : sprites) {
+      const RowsOffClip rows = RowsOffClipFor(sprite.offsetY, sprite.top, sprite.bottom);
+      std::vector<float> ys = {0.0f, -0.5f, 0.5f, -1.0f, 1.0f, 1e9f, -1e9f, 1e20f, -1e20f, Inf, -Inf,
+                               std::numeric_limits<float>::quiet_NaN()};
+      for (float bound : {rows.above, rows.below}) {
+        if (std::isnan(bound)) continue;
+        for (float step : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) ys.push_back(bound + step);
+        ys.push_back(Above(bound));
+        ys.push_back(Below(bound));
+      }
+      for (float y : ys) {
+        SCOPED_TRACE(::testing::Message() << "y " << y << ", clip rows " << clip.top << ".." << clip.bottom
+                                          << ", sprite rows " << sprite.top << ".." << sprite.bottom
+                                          << " at offset " << sprite.offsetY);
+        if (!rows.Hold(y)) continue;
+        ++held;
+        EXPECT_TRUE(oxDraw::RowsClippedAway(ScreenPixel(y) + sprite.offsetY, sprite.top, sprite.bottom));
+      }
+    }
+  }
+  EXPECT_GT(held, 100);
+  oxDraw::SetClipRect(layout::X0, 0, layout::X0 + 360, layout::H);
+  const RowsOffClip fragments = RowsOffClipFor(0, 0, 14);
+  EXPECT_TRUE(fragments.Hold(ParkY));
+  EXPECT_TRUE(fragments.Hold(-15.0f));
+  EXPECT_FALSE(fragments.Hold(-14.0f));
+  EXPECT_FALSE(fragments.Hold(static_cast<float>(layout::H)));
+  EXPECT_TRUE(fragments.Hold(static_cast<float>(layout::H + 1)));
+  EXPECT_TRUE(RowsOffClipFor(0, 0, 480).Hold(-961.0f));
 }
 
 TEST_F(ShotAlgorithmsTest, TheAnimationWrapsOnceItReachesOrPassesTheCount) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -538,12 +539,14 @@ TEST_F(StageSceneTest, EachStageFrameMatchesItsCallsWrittenOutOneByOne) {
     StageClock = c.clock;
     SceneFrameCounter = 5;
     PlaceBoss(*c.stage.boss, 30.0f, -20.0f, c.stage.bandTo - 1.0f);
+    std::set<int> sprites;
     for (int frame = 0; frame < 120; ++frame) {
       const StateSnapshot start;
       blits.Clear();
       headless::ClearLog();
       c.stage.frame();
       const std::vector<BlitCall> byFrame = blits.Calls();
+      const std::uint64_t pictureByFrame = harness::BackBufferHash();
       const auto soundsByFrame = headless::LogOf(headless::LogKind::SoundPlay).size();
       const std::uint64_t after = registry::Checksum();
 
@@ -553,13 +556,18 @@ TEST_F(StageSceneTest, EachStageFrameMatchesItsCallsWrittenOutOneByOne) {
       oxDraw::ClearScreen();
       c.byTheList();
       const std::vector<BlitCall> byList = blits.Calls();
-      ASSERT_GT(byList.size(), 1000u);
+      // The sprites on the play field, drawn in the same order into the
+      // same picture: tiles, boss, shots, enemies, ship, panel.
+      ASSERT_GE(byList.size(), 20u) << "frame " << frame;
       ASSERT_EQ(byFrame.size(), byList.size()) << "frame " << frame;
       ASSERT_TRUE(byFrame == byList) << "frame " << frame;
+      ASSERT_EQ(harness::BackBufferHash(), pictureByFrame) << "frame " << frame;
       EXPECT_EQ(headless::LogOf(headless::LogKind::SoundPlay).size(), soundsByFrame);
       ASSERT_EQ(registry::Checksum(), after) << "frame " << frame;
+      for (const BlitCall& call : byList) sprites.insert(call.object);
     }
     EXPECT_GT(*c.stage.attackCounter, 80);
+    EXPECT_GE(sprites.size(), 7u);
   }
 }
 

@@ -105,7 +105,14 @@ signal_on_stopped_server() {
     sleep 1.5
   else
     start_game "$work/game/quoltvirn-360x480"
-    wait_window "$title" 20 "$pid"
+    if ! wait_window "$title" 20 "$pid"; then
+      fail "SIG$signal with the X server stopped $when: a window titled \"$title\" appears"
+      sed 's/^/  /' "$work/game.log"
+      stop_pid "$pid"
+      stop_pid "$xvfb_pid"
+      xvfb_pid=""
+      return
+    fi
     sleep 1
     kill -STOP "$xvfb_pid"
     sleep 1

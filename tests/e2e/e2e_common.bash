@@ -133,8 +133,12 @@ wait_exit() {
 # lives in the private network namespace: servers that other tests run in
 # namespaces of their own pick the same number, and a socket file in /tmp
 # would be theirs as much as ours.
+# By default the server starts over whenever its last client leaves, and a
+# client that connects meanwhile is turned away: the game, starting while a
+# test's xdotool came and went, once found no display and showed its box.
+# -noreset keeps the server as it is.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -nolisten unix 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -nolisten unix -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   local display_number="" deadline=$((SECONDS + 10))
   while ((SECONDS < deadline)); do

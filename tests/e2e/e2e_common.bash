@@ -67,6 +67,17 @@ fail() {
 
 # A script may define on_failure to print what a reader needs to see when a
 # check failed (a program's output); finish calls it before the count.
+# show_copy_logs NAME... prints each copy's $work/NAME.log that is not empty.
+show_copy_logs() {
+  local log
+  for log in "$@"; do
+    if [[ -s "$work/$log.log" ]]; then
+      echo "--- $log copy's output:"
+      cat "$work/$log.log"
+    fi
+  done
+}
+
 finish() {
   if ((failed > 0)) && declare -F on_failure >/dev/null; then
     on_failure

@@ -20,15 +20,7 @@ game_pids+=("$xvfb_pid")
 start_xvfb
 other_display=$DISPLAY
 
-on_failure() {
-  local log
-  for log in first second; do
-    if [[ -s "$work/$log.log" ]]; then
-      echo "--- $log copy's output:"
-      cat "$work/$log.log"
-    fi
-  done
-}
+on_failure() { show_copy_logs first second; }
 
 DISPLAY=$first_display "$game" >"$work/first.log" 2>&1 &
 first_pid=$!

@@ -14,15 +14,7 @@ game="$bin_dir/quoltvirn-360x480"
 start_xvfb
 export QUOLTVIRN_NO_MESSAGE_BOX=1
 
-on_failure() {
-  local log
-  for log in first second; do
-    if [[ -s "$work/$log.log" ]]; then
-      echo "--- $log copy's output:"
-      cat "$work/$log.log"
-    fi
-  done
-}
+on_failure() { show_copy_logs first second; }
 
 "$game" >"$work/first.log" 2>&1 &
 first_pid=$!

@@ -21,7 +21,7 @@ plant HACKING.md "Read the sp""ec first"
 plant tools/g.sh "cat /work/shared/sp""ec/piec""e-01.md"
 plant docs/notes/over""view.md "A file whose name is refused."
 plant tests/replays/title-360x480.expected "stored outputs are not read: the des""ign"
-plant game/clean.cpp "// in the order of the family's table of kinds; a part's first frames"
+plant game/clean.cpp "// in the order of the family's table of kinds; a par""t's first frames"
 refused="HACKING.md docs/e.md docs/f.md docs/notes/over""view.md game/a.cpp game/b.inc projectiles/d.cpp tests/c_test.cpp tests/h_test.cpp tools/g.sh"
 
 failed=0

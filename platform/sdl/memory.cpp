@@ -34,12 +34,6 @@ void TouchEachPage(void* at, std::size_t bytes, std::size_t pageSize) {
 
 namespace plat {
 
-void* MapPixelMemory(std::size_t bytes) {
-  if (bytes == 0) return nullptr;
-  void* base = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  return base != MAP_FAILED ? base : nullptr;
-}
-
 // One call backs the whole range, where a first write to each page would
 // stop the program once a page.
 void PrefaultPixelMemory(void* at, std::size_t bytes) {
@@ -49,10 +43,6 @@ void PrefaultPixelMemory(void* at, std::size_t bytes) {
   const std::size_t length = reinterpret_cast<std::uintptr_t>(at) + bytes - start;
   if (::madvise(reinterpret_cast<void*>(start), length, MADV_POPULATE_WRITE) == 0) return;
   if (errno == EINVAL) TouchEachPage(reinterpret_cast<void*>(start), length, page);
-}
-
-void UnmapPixelMemory(void* base, std::size_t bytes) {
-  if (base != nullptr && bytes > 0) ::munmap(base, bytes);
 }
 
 }  // namespace plat

@@ -51,9 +51,8 @@ run_case() {
   cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/quoltvirn-360x480" "$dir/"
   [[ "$shows" == title ]] && title_picture="$dir/IMAGE/TITLEC.BMP"
   "$damage" "$dir"
-  "$dir/quoltvirn-360x480" >"$log" 2>&1 &
-  game_pid=$!
-  game_pids+=("$game_pid")
+  launch "$log" "$dir/quoltvirn-360x480"
+  game_pid=$launched
 
   if ! wait_window "$title" 15 "$game_pid"; then
     fail "$name: the game's window appears"

@@ -26,9 +26,8 @@ rm "$work/boxed/IMAGE/QXCG1.BMP"
 # Starts executable $1 on the current server, with SIGINT at its default
 # (a shell starts background jobs with it ignored); its id is then in $pid.
 start_game() {
-  env --default-signal=INT "$1" >"$work/game.log" 2>&1 &
-  pid=$!
-  game_pids+=("$pid")
+  launch "$work/game.log" env --default-signal=INT "$1"
+  pid=$launched
 }
 
 # After the game was told to go at $1 (ms): gone within 3 s, with the status

@@ -65,6 +65,17 @@ fail() {
   failed=$((failed + 1))
 }
 
+# Starts COMMAND in the background with its output and errors in LOG, and
+# adds it to what the clean-up stops; its process id is then in $launched.
+#   launch LOG COMMAND [ARG...]
+launch() {
+  local log=$1
+  shift
+  "$@" >"$log" 2>&1 &
+  launched=$!
+  game_pids+=("$launched")
+}
+
 # A script may define on_failure to print what a reader needs to see when a
 # check failed (a program's output); finish calls it before the count.
 # show_copy_logs NAME... prints each copy's $work/NAME.log that is not empty.

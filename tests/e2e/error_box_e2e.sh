@@ -22,9 +22,8 @@ message="oxDraw::LoadObject : BMPファイルを読み込めません"
 game="$work/game/quoltvirn-360x480"
 make_game_folder "$work/game" quoltvirn-360x480
 rm "$work/game/IMAGE/QXCG1.BMP" "$work/game/IMAGE/QXCG2.BMP"
-"$game" >"$work/game.log" 2>&1 &
-game_pids+=($!)
-pid=$!
+launch "$work/game.log" "$game"
+pid=$launched
 
 if ! wait_window "$box_caption" 20; then
   fail "a box titled \"$box_caption\" appears"
@@ -124,9 +123,8 @@ fi
 # Every picture missing: the first box is up when the signal comes.
 rm -rf "$work/game/IMAGE"
 mkdir "$work/game/IMAGE"
-"$game" >"$work/bare.log" 2>&1 &
-game_pids+=($!)
-pid=$!
+launch "$work/bare.log" "$game"
+pid=$launched
 if wait_window "$box_caption" 20; then
   kill -TERM "$pid"
   started=$(now_ms)

@@ -58,9 +58,8 @@ run_case() {
 
   [[ -n "$xvfb_pid" ]] && stop_pid "$xvfb_pid"
   start_xvfb "$screen"
-  "$bin_dir/quoltvirn-$layout" >"$work/$layout.log" 2>&1 &
-  game_pid=$!
-  game_pids+=("$game_pid")
+  launch "$work/$layout.log" "$bin_dir/quoltvirn-$layout"
+  game_pid=$launched
   if ! wait_window "$title" 20 "$game_pid"; then
     fail "$label: the window appears"
     return

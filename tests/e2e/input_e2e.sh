@@ -66,9 +66,8 @@ last_mouse_state() {
 start_xvfb
 
 : >"$work/probe.log"
-"$bin_dir/quoltvirn-input-probe" >"$work/probe.log" 2>&1 &
-probe_pid=$!
-game_pids+=("$probe_pid")
+launch "$work/probe.log" "$bin_dir/quoltvirn-input-probe"
+probe_pid=$launched
 
 if ! wait_window "$probe_title" 10 "$probe_pid"; then
   fail "the probe's window appears within 10 s"

@@ -35,9 +35,8 @@ picture_moves() {
   ! cmp -s "$work/a.ppm" "$work/b.ppm"
 }
 
-"$bin_dir/quoltvirn-360x480" >"$work/game.log" 2>&1 &
-pid=$!
-game_pids+=("$pid")
+launch "$work/game.log" "$bin_dir/quoltvirn-360x480"
+pid=$launched
 if ! wait_window "$title" 20 "$pid"; then
   fail "the game window appears"
   finish

@@ -22,9 +22,8 @@ other_display=$DISPLAY
 
 on_failure() { show_copy_logs first second; }
 
-DISPLAY=$first_display "$game" >"$work/first.log" 2>&1 &
-first_pid=$!
-game_pids+=("$first_pid")
+launch "$work/first.log" env DISPLAY="$first_display" "$game"
+first_pid=$launched
 if ! DISPLAY=$first_display wait_window "$title" 15 "$first_pid"; then
   fail "the first copy's window appears within 15 s"
   finish

@@ -16,9 +16,8 @@ export QUOLTVIRN_NO_MESSAGE_BOX=1
 
 on_failure() { show_copy_logs first second; }
 
-"$game" >"$work/first.log" 2>&1 &
-first_pid=$!
-game_pids+=("$first_pid")
+launch "$work/first.log" "$game"
+first_pid=$launched
 
 if ! wait_window "$title" 15 "$first_pid"; then
   fail "a window titled \"$title\" appears within 15 s"
@@ -46,9 +45,8 @@ else
   echo "no screenshot could be taken"
 fi
 
-"$game" >"$work/second.log" 2>&1 &
-second_pid=$!
-game_pids+=("$second_pid")
+launch "$work/second.log" "$game"
+second_pid=$launched
 if wait_exit "$second_pid" 10; then
   if [[ $exit_status -eq 0 ]]; then
     pass "a second copy exits with status 0"

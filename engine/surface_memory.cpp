@@ -129,12 +129,14 @@ void* Take(int slot, std::size_t bytes, bool black) {
   extents[slot] = {offset, size, bytes};
   if (IsPictureSlot(slot)) pictureBytes += bytes;
 
-  // A picture is written whole as soon as it has its memory. The screen's
-  // own surfaces are left to take their pages when first written: objects
-  // 2 and 3 never are, object 1 at the first scene switch and the back buffer
-  // in the first frame, and reading an untouched page costs nothing.
-  if (IsPictureSlot(slot)) Prefault(offset, offset + bytes);
+  // The surface's bytes are its own before anything writes them, the
+  // backing of its pages included. A picture is written whole as soon as it
+  // has its memory, so its pages are backed now. The screen's own surfaces
+  // are left to take their pages when first written: objects 2 and 3 never
+  // are, object 1 at the first scene switch and the back buffer in the first
+  // frame, and reading an untouched page costs nothing.
   Unpoison(offset, bytes);
+  if (IsPictureSlot(slot)) Prefault(offset, offset + bytes);
   if (black) Blacken(offset, bytes);
   if (offset + bytes > everUsed) everUsed = offset + bytes;
   return region + offset;

@@ -35,6 +35,10 @@ struct Config {
   // LastFrame() asks for it, and the log's Present entries carry 0. Long runs
   // that look at few frames (the replay driver, the soak) save the hashing.
   bool hashEveryPresent = true;
+  // true: pixel memory is backed ahead by writing to each of its pages, as the
+  // real backend does on a kernel without MADV_POPULATE_WRITE; false: nothing
+  // is backed ahead, and each page is made ready when first written.
+  bool backPagesByTouching = false;
 };
 
 // Forgets everything: clock, queue, key states, faults, files, resources, logs,

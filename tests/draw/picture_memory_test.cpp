@@ -137,6 +137,24 @@ TEST_F(PictureMemoryTest, TheNextScreensOwnSurfacesStartBlack) {
   }
 }
 
+// Where the kernel cannot back a picture's pages in one call, each page is
+// written to back it: only inside the picture, whose bytes are already its
+// own, so that neither its neighbours' guards nor the picture itself trip
+// AddressSanitizer, and every picture holds what it was loaded with.
+TEST_F(PictureMemoryTest, PicturesLoadWhereEachPageIsWrittenToBackIt) {
+  config_.backPagesByTouching = true;
+  ASSERT_EQ(StartScreen(), 1);
+  for (int i = 0; i < 12; ++i) {
+    headless::AddFile("IMAGE/P" + std::to_string(i) + ".BMP", SolidBitmap(13 + 37 * i, 7 + 29 * i, 0x0000FF + i));
+  }
+  for (int i = 0; i < 12; ++i) ASSERT_EQ(oxDraw::LoadObject(("IMAGE/P" + std::to_string(i) + ".BMP").c_str(), 1), 4 + i);
+  EXPECT_EQ(ErrorBoxes(), std::vector<std::string>{});
+  for (int i = 0; i < 12; ++i) {
+    EXPECT_EQ(ObjectPixel(4 + i, 0, 0), 0x0000FFu + i) << i;
+    EXPECT_EQ(ObjectPixel(4 + i, 12 + 37 * i, 6 + 29 * i), 0x0000FFu + i) << i;
+  }
+}
+
 #ifdef UNDER_ADDRESS_SANITIZER
 // The pictures share one region, yet a write past a picture's last pixel is
 // caught as it would be past an allocation of its own.

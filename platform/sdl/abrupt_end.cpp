@@ -3,7 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <atomic>
 #include <cstring>
 
 #include "platform/sdl/sdl_backend.h"
@@ -12,6 +12,13 @@
 // gone, or a termination signal was not followed by an end. Either way the
 // game saves nothing, so nothing is lost; what matters is that the process
 // goes and that nothing waits on the X server on the way out.
+
+// Xlib's display and fatal-error handler types, as its header declares them:
+// the game includes no X header.
+struct _XDisplay;
+using Display = _XDisplay;
+using XIOErrorHandler = int (*)(Display*);
+
 namespace {
 
 // An orderly end after a termination signal takes a fraction of a second.
@@ -19,8 +26,12 @@ namespace {
 // server that does not answer, say, where the signal is never looked at.
 constexpr unsigned GraceSeconds = 2;
 
-volatile std::sig_atomic_t endAsked = 0;      // a signal the loop has not yet taken
-volatile std::sig_atomic_t endingSignal = 0;  // the first one, for the exit status
+// A signal may land on any of the program's threads (SDL's audio thread
+// among them) while the game's thread reads these: atomics that take no lock,
+// so that a handler may touch them.
+std::atomic<int> endAsked{0};      // a signal the loop has not yet taken
+std::atomic<int> endingSignal{0};  // the first one, for the exit status
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handlers need lock-free flags");
 
 // Signal handlers and Xlib's fatal-error handler: only calls that are safe
 // there (write, strlen, alarm, _exit).
@@ -30,22 +41,21 @@ void WriteLine(const char* line) {
 }
 
 void OnTerminationSignal(int signal) {
-  endAsked = 1;
-  if (endingSignal != 0) return;
-  endingSignal = signal;
-  alarm(GraceSeconds);
+  endAsked.store(1);
+  int none = 0;
+  if (endingSignal.compare_exchange_strong(none, signal)) alarm(GraceSeconds);
 }
 
 void OnGraceOver(int) {
   WriteLine("quoltvirn: did not end within 2 s of a termination signal; ended at once\n");
-  _exit(128 + endingSignal);
+  _exit(128 + endingSignal.load());
 }
 static_assert(GraceSeconds == 2, "the line above gives the grace time");
 
 // Xlib calls this once a connection to the X server has failed and, were it to
 // return, would end the program with exit(): the exit handlers would then ask
 // the dead server to close the window and wait for its answer for ever.
-int OnDisplayLost(void*) {
+int OnDisplayLost(Display*) {
   WriteLine("quoltvirn: the connection to the X server was lost\n");
   _exit(1);
 }
@@ -80,13 +90,11 @@ void TakeOverTerminationSignals() {
   Handle(SIGALRM, OnGraceOver, false);
 }
 
-bool TerminationRequested() { return endAsked != 0; }
+bool TerminationRequested() { return endAsked.load() != 0; }
 
-bool TakeTerminationRequest() {
-  if (endAsked == 0) return false;
-  endAsked = 0;
-  return true;
-}
+// One exchange, so that a signal landing between a look and a clear is never
+// lost.
+bool TakeTerminationRequest() { return endAsked.exchange(0) != 0; }
 
 // The handler is Xlib's, one for every connection of the process (the error
 // box of SDL's own opens one more). SDL has already loaded Xlib for its X11
@@ -98,8 +106,7 @@ void WatchDisplayConnection() {
   if (watching || driver == nullptr || SDL_strcmp(driver, "x11") != 0) return;
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (xlib == nullptr) return;
-  using IoErrorHandler = int (*)(void*);
-  using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+  using SetIoErrorHandler = XIOErrorHandler (*)(XIOErrorHandler);
   const auto setHandler = reinterpret_cast<SetIoErrorHandler>(dlsym(xlib, "XSetIOErrorHandler"));
   if (setHandler == nullptr) return;
   setHandler(OnDisplayLost);

@@ -14,21 +14,32 @@ bool tried = false;
 bool loaded = false;
 
 template <typename Function>
-bool Resolve(void* ttf, void* fontconfig, const char* name, Function* out) {
-  void* symbol = ::dlsym(name[0] == 'T' ? ttf : fontconfig, name);
+bool Resolve(void* handle, const char* name, Function* out) {
+  void* symbol = ::dlsym(handle, name);
   *out = reinterpret_cast<Function>(symbol);
   return symbol != nullptr;
 }
 
+// Both libraries with every function, or neither: a library that opened
+// while the other did not, or that lacks a function, is closed again, and
+// the text functions stay unloaded.
 bool Load() {
   void* ttf = ::dlopen(TtfLibrary, RTLD_NOW | RTLD_LOCAL);
   void* fontconfig = ::dlopen(FontconfigLibrary, RTLD_NOW | RTLD_LOCAL);
-  if (ttf == nullptr || fontconfig == nullptr) return false;
-  bool all = true;
-#define SDLB_TEXT_RESOLVE(name) all = Resolve(ttf, fontconfig, #name, &library.name) && all;
-  SDLB_TEXT_FUNCTIONS(SDLB_TEXT_RESOLVE)
-#undef SDLB_TEXT_RESOLVE
-  return all;
+  bool all = ttf != nullptr && fontconfig != nullptr;
+  if (all) {
+#define SDLB_RESOLVE_TTF(name) all = Resolve(ttf, #name, &library.name) && all;
+#define SDLB_RESOLVE_FONTCONFIG(name) all = Resolve(fontconfig, #name, &library.name) && all;
+    SDLB_TTF_FUNCTIONS(SDLB_RESOLVE_TTF)
+    SDLB_FONTCONFIG_FUNCTIONS(SDLB_RESOLVE_FONTCONFIG)
+#undef SDLB_RESOLVE_TTF
+#undef SDLB_RESOLVE_FONTCONFIG
+  }
+  if (all) return true;
+  library = sdlb::TextLibrary();
+  if (ttf != nullptr) ::dlclose(ttf);
+  if (fontconfig != nullptr) ::dlclose(fontconfig);
+  return false;
 }
 
 }  // namespace

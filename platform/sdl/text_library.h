@@ -9,15 +9,19 @@
 // would otherwise wait for.
 namespace sdlb {
 
-#define SDLB_TEXT_FUNCTIONS(F)                                                                                 \
+// Each library's functions, listed under the library that has them.
+#define SDLB_TTF_FUNCTIONS(F)                                                                                  \
   F(TTF_Init) F(TTF_Quit) F(TTF_OpenFont) F(TTF_CloseFont) F(TTF_SetFontSize) F(TTF_FontHeight)                \
   F(TTF_GetFontStyle) F(TTF_SetFontStyle) F(TTF_RenderUTF8_Solid) F(TTF_RenderUTF8_Blended)                  \
-  F(TTF_RenderUTF8_Blended_Wrapped) F(FcInit) F(FcNameParse) F(FcConfigSubstitute) F(FcDefaultSubstitute)     \
-  F(FcFontMatch) F(FcPatternGetString) F(FcPatternDestroy)
+  F(TTF_RenderUTF8_Blended_Wrapped)
+#define SDLB_FONTCONFIG_FUNCTIONS(F)                                                                           \
+  F(FcInit) F(FcNameParse) F(FcConfigSubstitute) F(FcDefaultSubstitute) F(FcFontMatch) F(FcPatternGetString)  \
+  F(FcPatternDestroy)
 
 struct TextLibrary {
 #define SDLB_TEXT_POINTER(name) decltype(&::name) name = nullptr;
-  SDLB_TEXT_FUNCTIONS(SDLB_TEXT_POINTER)
+  SDLB_TTF_FUNCTIONS(SDLB_TEXT_POINTER)
+  SDLB_FONTCONFIG_FUNCTIONS(SDLB_TEXT_POINTER)
 #undef SDLB_TEXT_POINTER
 };
 

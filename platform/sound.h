@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // Static sound buffers: each holds one PCM sound and plays it from the start
@@ -14,12 +15,20 @@ struct PcmFormat {
   int blockAlign = 2;
 };
 
+// What all buffers together may hold, in bytes of samples in the device's own
+// format. The game's own two sounds take 80 KB on a 44.1 kHz stereo device,
+// so any sound effect fits many times over, while a file of a few megabytes
+// at a low rate, made 44.1 kHz and stereo, cannot make the game hold
+// gigabytes: a buffer past the budget is not made.
+inline constexpr std::size_t SoundBufferBudgetBytes = std::size_t{16} << 20;
+
 // Opens the sound device; false when there is none (the game is then silent).
 bool OpenSoundDevice();
 void CloseSoundDevice();
 
-// A buffer holding a copy of the samples; -1 when the format cannot be played
-// or no buffer can be made.
+// A buffer holding a copy of the samples; -1 when the format cannot be played,
+// the copy would take the buffers past SoundBufferBudgetBytes, or no buffer
+// can be made. A released buffer gives its bytes back.
 int CreateSoundBuffer(const PcmFormat& format, const std::uint8_t* samples, std::uint32_t size);
 void ReleaseSoundBuffer(int buffer);
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/headless/headless.h"
@@ -27,6 +28,12 @@ headless::SoundBufferState* Live(int buffer) {
 bool Playable(const plat::PcmFormat& format) {
   return format.formatTag == 1 && format.channels >= 1 && format.channels <= 2 &&
          (format.bitsPerSample == 8 || format.bitsPerSample == 16);
+}
+
+std::size_t HeldBytes() {
+  std::size_t held = 0;
+  for (const headless::SoundBufferState& state : buffers) held += state.live ? state.size : 0;
+  return held;
 }
 
 void Log(headless::LogKind kind, int buffer, int value = 0) { headless::internal::AddLog(kind, buffer, value); }
@@ -73,10 +80,11 @@ void CloseSoundDevice() {
   buffers.fill({});
 }
 
-// Only the format and the size are kept: nothing listens to the samples.
+// Only the format and the size are kept: nothing listens to the samples. The
+// device plays them as they are, so its copy takes their size.
 int CreateSoundBuffer(const PcmFormat& format, const std::uint8_t*, std::uint32_t size) {
   int made = -1;
-  if (deviceOpen && Playable(format)) {
+  if (deviceOpen && Playable(format) && size <= SoundBufferBudgetBytes - HeldBytes()) {
     for (int i = 0; i < BufferCapacity; ++i) {
       if (buffers[i].live) continue;
       buffers[i] = {};

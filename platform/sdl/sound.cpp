@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/sdl/sdl_backend.h"
@@ -18,6 +18,7 @@ struct SoundBuffer {
   bool used = false;
   Mix_Chunk* chunk = nullptr;
   Uint8* samples = nullptr;  // the device-format copy the chunk points into
+  std::size_t bytes = 0;     // its size, counted against the budget
   int frequency = 0;
 };
 
@@ -30,6 +31,12 @@ SoundBuffer* Live(int buffer) {
   return &buffers[buffer];
 }
 
+std::size_t HeldBytes() {
+  std::size_t held = 0;
+  for (const SoundBuffer& buffer : buffers) held += buffer.used ? buffer.bytes : 0;
+  return held;
+}
+
 bool PlayableFormat(const plat::PcmFormat& format) {
   if (format.formatTag != 1) return false;
   if (format.channels != 1 && format.channels != 2) return false;
@@ -39,7 +46,11 @@ bool PlayableFormat(const plat::PcmFormat& format) {
 }
 
 // Converts the samples to the device's own format once, so that a play only
-// hands the mixer a ready chunk.
+// hands the mixer a ready chunk. SDL converts in place, in room for its worst
+// case (len_mult times the samples: 16 times for the game's own 22 kHz mono),
+// and the room is then cut to what the conversion gave. That room must fit in
+// what the budget has left, and is weighed before a byte of it is taken: a
+// long sound at a low rate, which would grow past the budget, costs nothing.
 bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::uint32_t size,
              SoundBuffer* out) {
   int deviceRate = 0;
@@ -52,13 +63,13 @@ bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::ui
                         deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate) < 0) {
     return false;
   }
-  // Only whole sample frames are played. SDL counts the converted bytes in an
-  // int, so a sound that would grow past that (a long one at a low rate, made
-  // stereo and 16-bit) is one the device cannot take.
+  // Only whole sample frames are played. The budget is far below what SDL
+  // counts in an int.
   const std::uint32_t bytes = size - size % static_cast<std::uint32_t>(format.blockAlign);
-  if (cvt.len_mult <= 0 || bytes > static_cast<std::uint32_t>(INT_MAX / cvt.len_mult)) return false;
+  const std::uint64_t room = static_cast<std::uint64_t>(bytes) * static_cast<std::uint64_t>(cvt.len_mult);
+  if (cvt.len_mult <= 0 || room > plat::SoundBufferBudgetBytes - HeldBytes()) return false;
   cvt.len = static_cast<int>(bytes);
-  cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(bytes) * cvt.len_mult));
+  cvt.buf = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(room)));
   if (cvt.buf == nullptr) return false;
   std::memcpy(cvt.buf, samples, bytes);
   if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
@@ -66,6 +77,9 @@ bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::ui
     return false;
   }
   const Uint32 converted = static_cast<Uint32>(cvt.needed != 0 ? cvt.len_cvt : cvt.len);
+  if (converted > 0 && converted < room) {
+    if (Uint8* cut = static_cast<Uint8*>(SDL_realloc(cvt.buf, converted))) cvt.buf = cut;
+  }
   Mix_Chunk* chunk = Mix_QuickLoad_RAW(cvt.buf, converted);
   if (chunk == nullptr) {
     SDL_free(cvt.buf);
@@ -73,6 +87,7 @@ bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::ui
   }
   out->chunk = chunk;
   out->samples = cvt.buf;
+  out->bytes = converted;
   return true;
 }
 

@@ -206,6 +206,36 @@ TEST_F(SoundTest, ABufferThatCannotBeMadeReleasesTheOnesBefore) {
   EXPECT_EQ(headless::LiveSoundBufferCount(), 4);
 }
 
+// The buffers share one budget, filled here to the byte by two buffers of
+// half of it each: a sound past it gets its buffer's box and plays nothing,
+// and the sounds loaded before it play on.
+TEST_F(SoundTest, SoundsPastTheBudgetOfTheBuffersGetTheBufferBox) {
+  const std::size_t half = plat::SoundBufferBudgetBytes / 2;
+  AddWave("SOUND/LONG.WAV", half);
+  AddWave("SOUND/SHORT.WAV", 2);
+  ASSERT_EQ(oxSound::LoadObject("SOUND/LONG.WAV", 2), 0);
+  EXPECT_EQ(oxSound::LoadObject("SOUND/SHORT.WAV", 1), -1);
+  EXPECT_EQ(oxSound::LoadObject("SOUND/LONG.WAV", 1), -1);
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>(2, LoadError(err::NoSoundBuffer))));
+  EXPECT_EQ(SoundUsed[1], 0);
+  EXPECT_EQ(headless::LiveSoundBufferCount(), 2);
+  oxSound::Play(0, -1);
+  EXPECT_EQ(headless::SoundBufferInfo(SoundBufferTable[0][0]).plays, 1);
+}
+
+// A load refused part of the way gives back what its first buffers took, so a
+// sound that fits still loads after it.
+TEST_F(SoundTest, ASoundPastTheBudgetGivesBackItsFirstBuffers) {
+  const std::size_t half = plat::SoundBufferBudgetBytes / 2;
+  AddWave("SOUND/OVER.WAV", half + 2);
+  AddWave("SOUND/FITS.WAV", plat::SoundBufferBudgetBytes - 2);
+  EXPECT_EQ(oxSound::LoadObject("SOUND/OVER.WAV", 2), -1);
+  EXPECT_EQ(ErrorTexts(), (std::vector<std::string>{LoadError(err::NoSoundBuffer)}));
+  EXPECT_EQ(headless::LiveSoundBufferCount(), 0);
+  EXPECT_EQ(oxSound::LoadObject("SOUND/FITS.WAV", 1), 0);
+  EXPECT_EQ(headless::SoundBufferInfo(SoundBufferTable[0][0]).size, plat::SoundBufferBudgetBytes - 2);
+}
+
 TEST_F(SoundTest, ALongNameIsRefusedLastAndTheSoundStaysLoaded) {
   AddWave("SOUND/ABCDEFGHIJKLMNOPQRST.WAV");    // 30 characters
   AddWave("SOUND/ABCDEFGHIJKLMNOPQRSTU.WAV");   // 31

@@ -75,27 +75,23 @@ std::uint32_t* SurfaceRoom(void* context, int width, int height) {
 }
 
 // A 16-bit screen's pixels are converted from the decoded picture, which goes
-// through this image. Its surface is made first, so that a picture the budget
-// refuses takes no memory for its decoded pixels either.
-BmpImage DecodedImage;
-// The image keeps its memory from one load to the next up to a million pixels,
-// four times the game's largest picture; a larger one's is given back once
-// converted.
-constexpr std::size_t KeptDecodedPixels = std::size_t{1} << 20;
-
+// through an image of its own for the one load. The surface is made first, so
+// that a picture the budget refuses takes no memory for its decoded pixels
+// either.
 struct Rgb565Room {
   int object;
   Surface* surface;
+  BmpImage decoded;
 };
 
 std::uint32_t* ConvertedRoom(void* context, int width, int height) {
   Rgb565Room* room = static_cast<Rgb565Room*>(context);
   room->surface = SurfaceForPicture(room->object, width, height);
   if (room->surface == nullptr || room->surface->pixels16 == nullptr) return nullptr;
-  DecodedImage.xrgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  DecodedImage.width = width;
-  DecodedImage.height = height;
-  return DecodedImage.xrgb.data();
+  room->decoded.xrgb.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  room->decoded.width = width;
+  room->decoded.height = height;
+  return room->decoded.xrgb.data();
 }
 
 void ConvertToRgb565(const BmpImage& image, Surface* surface) {
@@ -115,23 +111,19 @@ bool DecodeIntoObject(int object, const std::uint8_t* data, std::size_t size, bo
     int target = object;
     return decode(BmpTarget{SurfaceRoom, &target});
   }
-  Rgb565Room room{object, nullptr};
+  Rgb565Room room{object, nullptr, {}};
   const bool decoded = decode(BmpTarget{ConvertedRoom, &room});
-  if (decoded) ConvertToRgb565(DecodedImage, room.surface);
-  if (DecodedImage.xrgb.capacity() > KeptDecodedPixels) DecodedImage.xrgb = {};
+  if (decoded) ConvertToRgb565(room.decoded, room.surface);
   return decoded;
 }
 
-// A file's bytes on their way to a surface. Kept from one load to the next,
-// the buffer grows to the largest file once instead of taking fresh memory
-// for every file.
-std::vector<std::uint8_t> FileBytes;
-
+// A file's bytes are held only until they are decoded: a picture file may be
+// as large as BmpMaxFileBytes, and the game would hold on to its largest.
 bool LoadFile(int object, const std::string& path) {
-  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &FileBytes, BmpMaxFileBytes))
-    return false;
+  std::vector<std::uint8_t> bytes;
+  if (plat::ShouldFail(plat::Fault::FileOpen) || !plat::ReadWholeFile(path, &bytes, BmpMaxFileBytes)) return false;
   if (plat::ShouldFail(plat::Fault::ImageDecode)) return false;
-  return DecodeIntoObject(object, FileBytes.data(), FileBytes.size(), false);
+  return DecodeIntoObject(object, bytes.data(), bytes.size(), false);
 }
 
 // A bitmap resource that carries the file header anyway is read as a file.

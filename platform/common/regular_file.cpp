@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <new>
 
 namespace plat {
@@ -48,10 +47,6 @@ bool ReadRegularFile(const std::string& path, std::vector<std::uint8_t>* out, st
   if (complete) {
     const auto bytes = static_cast<std::size_t>(size);
     try {
-      // A buffer the caller keeps for file after file at least doubles, so
-      // that it is not taken afresh for each larger one, but never past what
-      // the largest file of its kind needs.
-      if (out->capacity() < bytes) out->reserve(std::min(std::max(bytes, 2 * out->capacity()), maxBytes));
       out->resize(bytes);
       complete = bytes == 0 || (std::fread(out->data(), 1, bytes, file) == bytes && std::ferror(file) == 0);
     } catch (const std::bad_alloc&) {

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/surface_memory.h"
+#include "engine/bmp_reader.h"
 #include "tests/draw/draw_fixture.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define UNDER_ADDRESS_SANITIZER 1
@@ -72,6 +75,27 @@ TEST_P(PictureBudgetTest, HugeRlePicturesPastTheBudgetAreRefusedWithTheBoxAndLoa
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, PictureBudgetTest, ::testing::Values(32, 16));
+
+class PictureReadTest : public PictureMemoryTest, public ::testing::WithParamInterface<int> {};
+
+// A load keeps nothing of what it read on the way to the surface: neither the
+// file's bytes, here a picture padded to the largest file read, nor (on a
+// 16-bit screen) the pixels decoded before they were converted.
+TEST_P(PictureReadTest, ALoadGivesBackTheFileItReadAndThePixelsItDecoded) {
+  config_.desktopDepth = GetParam();
+  ASSERT_EQ(StartScreen(), 1);
+  bmpbytes::Bytes padded = SolidBitmap(1000, 1000, 0x00FF00);
+  padded.resize(BmpMaxFileBytes, 0);
+  headless::AddFile("IMAGE/PADDED.BMP", std::move(padded));
+  const std::size_t before = HeapBytesHeld();
+  const int object = oxDraw::LoadObject("IMAGE/PADDED.BMP", 1);
+  const std::size_t after = HeapBytesHeld();
+  ASSERT_EQ(object, FirstLoadedObject);
+  EXPECT_EQ(ObjectPixel(object, 999, 999), oxDraw::RgbFromPixel(oxDraw::PixelFromRgb(0x00FF00)));
+  EXPECT_LT(after, before + (std::size_t{64} << 10)) << "held " << after - before << " bytes more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PictureReadTest, ::testing::Values(32, 16));
 
 // A blank object is a picture like any other: past the budget it gets the
 // box of an object that cannot be made.

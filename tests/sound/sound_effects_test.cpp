@@ -10,6 +10,7 @@
 #include "platform/headless/headless.h"
 #include "tests/sound/sound_fixture.h"
 #include "tests/sound/wave_bytes.h"
+#include "tools/alloc_counter/alloc_counter.h"
 
 namespace {
 
@@ -234,6 +235,23 @@ TEST_F(SoundTest, ASoundPastTheBudgetGivesBackItsFirstBuffers) {
   EXPECT_EQ(headless::LiveSoundBufferCount(), 0);
   EXPECT_EQ(oxSound::LoadObject("SOUND/FITS.WAV", 1), 0);
   EXPECT_EQ(headless::SoundBufferInfo(SoundBufferTable[0][0]).size, plat::SoundBufferBudgetBytes - 2);
+}
+
+// What a load read is given back once it is done, whether the sound was
+// loaded (filling the budget) or refused (the largest file read, past it).
+TEST_F(SoundTest, ALoadGivesBackTheFileItRead) {
+  const struct {
+    std::size_t samples;
+    int sound;
+  } cases[] = {{plat::SoundBufferBudgetBytes, 0}, {WaveMaxFileBytes - 44, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.samples);
+    Start();
+    AddWave("SOUND/LONG.WAV", c.samples);
+    const std::size_t before = HeapBytesHeld();
+    EXPECT_EQ(oxSound::LoadObject("SOUND/LONG.WAV", 1), c.sound);
+    EXPECT_LT(HeapBytesHeld(), before + (std::size_t{64} << 10));
+  }
 }
 
 TEST_F(SoundTest, ALongNameIsRefusedLastAndTheSoundStaysLoaded) {

@@ -8,6 +8,10 @@
 // they run: a frame of the game makes none.
 std::uint64_t HeapAllocationCount();
 
+// What the program's operator new has handed out and not yet taken back, in
+// bytes: tests use it to see that a load gives back what it read.
+std::size_t HeapBytesHeld();
+
 // From now on every allocation larger than `bytes` fails, as on a machine
 // short of memory (0: none fails). Tests use it to reach the paths taken when
 // a large file's memory cannot be had.

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "projectiles/shared/asset_handles.h"
 #include "tests/draw/bmp_bytes.h"
+#include "tests/sound/wave_bytes.h"
 #include "tests/support/error_boxes.h"
 #include "tests/support/linked_data_folder.h"
 #include "tests/support/program_fixture.h"
@@ -110,38 +111,39 @@ TEST_F(DataFileSizeTest, AFileLargerThanItsKindCanNeedFailsAsAnUnreadableOneAndT
 }
 
 // Memory that a file's load cannot have is that file's failure, not the
-// program's end: a small picture whose pixels find no room, and a sound file
-// whose bytes find none.
+// program's end, wherever the load runs short: a picture whose pixels take the
+// budget's room (on a 32-bit screen) or whose decoded pixels find none (on a
+// 16-bit screen, where they are decoded apart and then converted), a sound
+// file whose bytes find none, and a sound whose file was read but whose
+// samples find none.
 TEST_F(DataFileSizeTest, MemoryALoadCannotHaveFailsThatFileAndTheGameGoesOn) {
-  bmpbytes::Info wide;
-  wide.width = BmpMaxSide;
-  wide.height = static_cast<std::int32_t>(BmpMaxPixels / BmpMaxSide);
-  wide.bits = 8;
-  wide.compression = 1;
-  bmpbytes::Bytes headers = bmpbytes::InfoHeader(wide);
-  bmpbytes::Append(&headers, bmpbytes::Palette({0}));
-  const bmpbytes::Bytes endOfBitmap{0, 1};
-  const bmpbytes::Bytes vastPicture = bmpbytes::File(headers, endOfBitmap);
-  constexpr std::size_t Room = std::size_t{16} << 20;
+  const bmpbytes::Bytes vastPicture =
+      bmpbytes::HugeRle8(BmpMaxSide, static_cast<int>(BmpMaxPixels / BmpMaxSide), 1200);
+  const std::vector<std::uint8_t> longSound = wavebytes::SimplePcm(std::vector<std::uint8_t>(std::size_t{8} << 20));
+  constexpr std::size_t Room = std::size_t{4} << 20;
 
   struct Case {
     const char* name;
     const Kind kind;
-    std::uint64_t size;  // 0: the vast picture's few bytes
+    std::vector<std::uint8_t> file;  // empty: the real file, grown to `size`
+    std::uint64_t size;
+    int depth;
+    int spared;  // allocations larger than Room that still succeed
   };
   const std::vector<Kind> kinds = Kinds();
-  const Case cases[] = {{"a picture of 64 MiB of pixels", kinds[0], 0},
-                        {"a sound file of 24 MiB", kinds[1], std::uint64_t{24} << 20}};
+  const Case cases[] = {{"a picture of 64 MiB of pixels", kinds[0], vastPicture, 0, 32, 0},
+                        {"a picture of 64 MiB of pixels on a 16-bit screen", kinds[0], vastPicture, 0, 16, 0},
+                        {"a sound file of 24 MiB", kinds[1], {}, std::uint64_t{24} << 20, 32, 0},
+                        {"a sound whose 8 MiB of samples find no room once read", kinds[1], longSound, 0, 32, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.size != 0) {
-      PlaceFile(c.kind.path, c.size);
-    } else {
-      PlaceFile(c.kind.path, 0);
+    PlaceFile(c.kind.path, c.size);
+    if (!c.file.empty()) {
       std::ofstream(dir_ / c.kind.path, std::ios::binary)
-          .write(reinterpret_cast<const char*>(vastPicture.data()), static_cast<std::streamsize>(vastPicture.size()));
+          .write(reinterpret_cast<const char*>(c.file.data()), static_cast<std::streamsize>(c.file.size()));
     }
-    FailAllocationsAbove(Room);
+    config_.desktopDepth = c.depth;
+    FailAllocationsAbove(Room, c.spared);
     const bool booted = Boot();
     FailAllocationsAbove(0);
     ASSERT_TRUE(booted);

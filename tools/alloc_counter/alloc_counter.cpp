@@ -9,13 +9,15 @@
 namespace {
 std::atomic<std::uint64_t> allocations{0};
 std::atomic<std::size_t> largestAllowed{0};
+std::atomic<int> largeOnesSpared{0};
 // Counted by the size the allocator gives each block, which it tells again,
 // the same, when the block comes back: the two always balance.
 std::atomic<std::size_t> bytesHeld{0};
 
 bool Refused(std::size_t size) {
   const std::size_t largest = largestAllowed.load(std::memory_order_relaxed);
-  return largest != 0 && size > largest;
+  if (largest == 0 || size <= largest) return false;
+  return largeOnesSpared.fetch_sub(1, std::memory_order_relaxed) <= 0;
 }
 
 void* Taken(void* p) {
@@ -34,7 +36,10 @@ std::size_t HeapBytesHeld() { return bytesHeld.load(std::memory_order_relaxed); 
 
 std::uint64_t HeapAllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-void FailAllocationsAbove(std::size_t bytes) { largestAllowed.store(bytes, std::memory_order_relaxed); }
+void FailAllocationsAbove(std::size_t bytes, int spared) {
+  largeOnesSpared.store(spared, std::memory_order_relaxed);
+  largestAllowed.store(bytes, std::memory_order_relaxed);
+}
 
 void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);

@@ -13,6 +13,7 @@ std::uint64_t HeapAllocationCount();
 std::size_t HeapBytesHeld();
 
 // From now on every allocation larger than `bytes` fails, as on a machine
-// short of memory (0: none fails). Tests use it to reach the paths taken when
-// a large file's memory cannot be had.
-void FailAllocationsAbove(std::size_t bytes);
+// short of memory (0: none fails), but for the first `spared` of them. Tests
+// use it to reach the paths taken when a large file's memory cannot be had:
+// sparing one lets a file be read and fails what is made from it.
+void FailAllocationsAbove(std::size_t bytes, int spared = 0);

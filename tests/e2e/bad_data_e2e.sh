@@ -40,16 +40,15 @@ if [[ "$(head -c 2 "$work/noise")" == "BM" || "$(head -c 4 "$work/noise")" == "R
 fi
 
 # Runs one case: $1 its name, $2 the line the error box must write (empty: no
-# box at all), $3 a function that damages the copy in the folder it is given,
-# $4 what the title shows: "title" its picture, "black" nothing (its picture
-# is the damaged file).
+# box at all), $3 a function that damages the copy in the folder it is given.
+# No case damages the title's own picture, so the title is checked pixel for
+# pixel: a title without its picture would be as black as start-up's window.
 run_case() {
-  local name=$1 expected=$2 damage=$3 shows=$4
-  local dir="$work/$name" log="$work/$name.log" game_pid title_picture=black peak
+  local name=$1 expected=$2 damage=$3
+  local dir="$work/$name" log="$work/$name.log" game_pid peak
   # Damage is done to copies, never to links into the build.
   mkdir -p "$dir"
   cp -a "$bin_dir/IMAGE" "$bin_dir/SOUND" "$bin_dir/MIDI" "$bin_dir/quoltvirn-360x480" "$dir/"
-  [[ "$shows" == title ]] && title_picture="$dir/IMAGE/TITLEC.BMP"
   "$damage" "$dir"
   launch "$log" "$dir/quoltvirn-360x480"
   game_pid=$launched
@@ -60,10 +59,10 @@ run_case() {
     stop_pid "$game_pid"
     return
   fi
-  if wait_title "$window" "$title_picture"; then
-    pass "$name: the title shows ($shows)"
+  if wait_title "$window" "$bin_dir/IMAGE/TITLEC.BMP"; then
+    pass "$name: the title shows"
   else
-    fail "$name: the title shows ($shows)"
+    fail "$name: the title shows"
   fi
 
   local boxes
@@ -114,31 +113,33 @@ run_case() {
   fi
 }
 
+# The ending's two pictures, QXCG1 and QXCG2, are the title's size and kind,
+# and nothing before the ending shows them.
 missing_picture() { rm "$1/IMAGE/COIN1.BMP"; }
 truncated_picture() {
   local size
-  size=$(stat -c %s "$1/IMAGE/TITLEC.BMP")
-  truncate -s $((size / 2)) "$1/IMAGE/TITLEC.BMP"
+  size=$(stat -c %s "$1/IMAGE/QXCG1.BMP")
+  truncate -s $((size / 2)) "$1/IMAGE/QXCG1.BMP"
 }
 noise_picture() { cp "$work/noise" "$1/IMAGE/BOSS/BOSS11.BMP"; }
 noise_sound() { cp "$work/noise" "$1/SOUND/SHOT.WAV"; }
 missing_music() { rm "$1/MIDI/QUOLT1.MID"; }
 # Sparse: the files take no room on the disk, and hold zeros.
-huge_picture() { truncate -s 64G "$1/IMAGE/TITLEC.BMP"; }
+huge_picture() { truncate -s 64G "$1/IMAGE/QXCG2.BMP"; }
 huge_sound() { truncate -s 64G "$1/SOUND/SHOT.WAV"; }
 huge_music() { truncate -s 64G "$1/MIDI/QUOLT1.MID"; }
-# The title's own picture with zeros behind it: a picture that decodes, in a
-# file far larger than any picture needs.
-grown_picture() { truncate -s 2G "$1/IMAGE/TITLEC.BMP"; }
+# The ending's first picture with zeros behind it: a picture that decodes, in
+# a file far larger than any picture needs.
+grown_picture() { truncate -s 2G "$1/IMAGE/QXCG1.BMP"; }
 
-run_case missing-picture "$bmp_error" missing_picture title
-run_case truncated-picture "$bmp_error" truncated_picture black
-run_case noise-picture "$bmp_error" noise_picture title
-run_case noise-sound "$wave_error" noise_sound title
-run_case missing-music "" missing_music title
-run_case huge-picture "$bmp_error" huge_picture black
-run_case huge-sound "$wave_error" huge_sound title
-run_case huge-music "" huge_music title
-run_case grown-picture "$bmp_error" grown_picture black
+run_case missing-picture "$bmp_error" missing_picture
+run_case truncated-picture "$bmp_error" truncated_picture
+run_case noise-picture "$bmp_error" noise_picture
+run_case noise-sound "$wave_error" noise_sound
+run_case missing-music "" missing_music
+run_case huge-picture "$bmp_error" huge_picture
+run_case huge-sound "$wave_error" huge_sound
+run_case huge-music "" huge_music
+run_case grown-picture "$bmp_error" grown_picture
 
 finish

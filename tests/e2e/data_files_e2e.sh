@@ -17,13 +17,13 @@ export QUOLTVIRN_NO_MESSAGE_BOX=1
 start_xvfb
 title_picture="$bin_dir/IMAGE/TITLEC.BMP"
 
-# Runs the game through the command given after $1 (what the case is called)
-# and $2 (what its title shows: the title's picture file, or black): its
-# window, its title, Enter into a game that is seen moving, and Escape ending
-# it with status 0. Its stderr is in $work/err.
+# Runs the game through the command given after $1 (what the case is called):
+# its window, its title pixel for pixel (no case damages the title's picture:
+# a title without it is as black as start-up), Enter into a game that is seen
+# moving, and Escape ending it with status 0. Its stderr is in $work/err.
 run_game() {
-  local label=$1 shows=$2
-  shift 2
+  local label=$1
+  shift
   ("$@") >"$work/out" 2>"$work/err" &
   local pid=$!
   game_pids+=($pid)
@@ -32,7 +32,7 @@ run_game() {
     sed 's/^/  /' "$work/err" | head -c 600
     return
   fi
-  if wait_title "$window" "$shows"; then
+  if wait_title "$window" "$title_picture"; then
     pass "$label: the title shows"
   else
     fail "$label: the title shows"
@@ -53,14 +53,14 @@ run_game() {
 
 game_folder="$work/game"
 make_game_folder "$game_folder" quoltvirn-360x480
-rm "$game_folder/IMAGE/TITLEC.BMP" "$game_folder/IMAGE/QXCG1.BMP" "$game_folder/IMAGE/QXCG2.BMP"
+rm "$game_folder/IMAGE/RANKING1.BMP" "$game_folder/IMAGE/QXCG1.BMP" "$game_folder/IMAGE/QXCG2.BMP"
 rm "$game_folder/SOUND/SHOT.WAV"
-mkfifo "$game_folder/IMAGE/TITLEC.BMP"
+mkfifo "$game_folder/IMAGE/RANKING1.BMP"
 mkdir "$game_folder/IMAGE/QXCG1.BMP"
 ln -s /dev/zero "$game_folder/IMAGE/QXCG2.BMP"
 mkfifo "$game_folder/SOUND/SHOT.WAV"
 start_special() { cd "$game_folder" && exec ./quoltvirn-360x480; }
-run_game "special files" black start_special
+run_game "special files" start_special
 picture="エラー発生: oxDraw::LoadObject : BMPファイルを読み込めません"
 sound="エラー発生: oxSound::LoadObject : WAVEリソースが見つかりません"
 if [[ $(grep -cxF "$picture" "$work/err") -eq 3 && $(grep -cxF "$sound" "$work/err") -eq 1 ]]; then
@@ -78,7 +78,7 @@ mkfifo "$work/soundfont.sf2"
 start_with_named_fifo() {
   cd "$plain_folder" && SDL_FORCE_SOUNDFONTS=1 SDL_SOUNDFONTS="$work/soundfont.sf2" exec ./quoltvirn-360x480
 }
-run_game "a FIFO named as the SoundFont" "$title_picture" start_with_named_fifo
+run_game "a FIFO named as the SoundFont" start_with_named_fifo
 
 # The system's SoundFont itself, covered by the FIFO in a mount namespace of
 # the game's own, where the system lets the test make one.
@@ -96,7 +96,7 @@ if [[ -n "$mount_namespace" ]]; then
     exec $mount_namespace bash -c 'mount --bind "$1" "$2" && cd "$3" && exec ./quoltvirn-360x480' _ \
       "$work/soundfont.sf2" "$system_soundfont" "$plain_folder"
   }
-  run_game "a FIFO in place of the system's SoundFont" "$title_picture" start_with_system_fifo
+  run_game "a FIFO in place of the system's SoundFont" start_with_system_fifo
 else
   echo "SKIP: a FIFO in place of the system's SoundFont (no $system_soundfont, or no mount namespace here)"
 fi
@@ -122,7 +122,7 @@ start_deep() {
   for _ in $(seq 19); do cd "$name" || return 1; done
   exec env "$name/game/quoltvirn-360x480"
 }
-run_game "a game folder past the path limit" "$title_picture" start_deep
+run_game "a game folder past the path limit" start_deep
 if ! grep -q "$box_caption" "$work/err"; then
   pass "a game folder past the path limit: every file found, no error"
 else

@@ -6,8 +6,9 @@
 # on standard error (after the box's own line) and no process left behind.
 # Then the server is stopped (SIGSTOP) before a start, or while the title
 # runs: the game waits on it until a termination signal, SIGTERM, SIGINT or
-# SIGHUP, which must end it within 3 s: SIGTERM and SIGINT 2 s after the
-# signal, with status 128 + the signal and a line saying so, SIGHUP at once.
+# SIGHUP, with status 128 + the signal. SIGTERM and SIGINT end it 2 s after
+# the signal, with a line saying so: within 3 s. SIGHUP, which the game leaves
+# at its default action, ends it at once: within 1 s, well inside those 2 s.
 #
 # Usage: tests/e2e/display_loss_e2e.sh BUILD_BIN_DIR
 set -u
@@ -30,22 +31,24 @@ start_game() {
   pid=$launched
 }
 
-# After the game was told to go at $1 (ms): gone within 3 s, with the status
-# $2, the line $3 (none when empty) as its only line of its own on stderr
-# after any error box's, and no copy of the game left. $4 names the case.
+# After the game was told to go at $1 (ms): gone within $5 ms, with the
+# status $2, the line $3 (none when empty) as its only line of its own on
+# stderr after any error box's, and no copy of the game left. $4 names the
+# case.
 check_end() {
-  local told=$1 status=$2 line=$3 name=$4 elapsed own expected
-  if ! wait_exit "$pid" 3; then
-    fail "$name: the game is gone within 3 s ($(ps -o pcpu= -p "$pid" | tr -d ' ')% of a core)"
+  local told=$1 status=$2 line=$3 name=$4 within_ms=$5 elapsed own expected
+  # Waited on for longer than allowed, so that a late end is timed too.
+  if ! wait_exit "$pid" 4; then
+    fail "$name: the game is gone within $within_ms ms ($(ps -o pcpu= -p "$pid" | tr -d ' ')% of a core)"
     return
   fi
   elapsed=$(($(now_ms) - told))
   own=$(grep -v "^$box_caption: " "$work/game.log")
   expected=${line:+, with \"$line\"}
-  if [[ $exit_status -eq $status && "$own" == "$line" ]]; then
-    pass "$name: gone in $elapsed ms, status $status$expected"
+  if ((elapsed <= within_ms)) && [[ $exit_status -eq $status && "$own" == "$line" ]]; then
+    pass "$name: gone in $elapsed ms (within $within_ms), status $status$expected"
   else
-    fail "$name: gone in $elapsed ms, status $status$expected (status $exit_status; stderr below)"
+    fail "$name: gone in $elapsed ms (within $within_ms), status $status$expected (status $exit_status; stderr below)"
     sed 's/^/  /' "$work/game.log"
   fi
   if pgrep -f "^$work/" >/dev/null; then
@@ -73,7 +76,7 @@ kill_server_during() {
   told=$(now_ms)
   wait "$xvfb_pid" 2>/dev/null
   xvfb_pid=""
-  check_end "$told" 1 "$lost_line" "X server killed $name"
+  check_end "$told" 1 "$lost_line" "X server killed $name" 3000
   stop_pid "$pid"
 }
 
@@ -96,7 +99,7 @@ kill_server_during "$work/game/quoltvirn-800x600" "on the full-screen title" on_
 
 # The server stopped: $2 says when, $1 is the signal.
 signal_on_stopped_server() {
-  local signal=$1 when=$2 status line
+  local signal=$1 when=$2 status line within_ms
   start_xvfb
   if [[ "$when" == "before the start" ]]; then
     kill -STOP "$xvfb_pid"
@@ -120,11 +123,11 @@ signal_on_stopped_server() {
   local told
   told=$(now_ms)
   if [[ "$signal" == HUP ]]; then
-    status=129 line=""
+    status=129 line="" within_ms=1000
   else
-    status=$((128 + $(kill -l "$signal"))) line=$stuck_line
+    status=$((128 + $(kill -l "$signal"))) line=$stuck_line within_ms=3000
   fi
-  check_end "$told" "$status" "$line" "SIG$signal with the X server stopped $when"
+  check_end "$told" "$status" "$line" "SIG$signal with the X server stopped $when" "$within_ms"
   stop_pid "$pid"
   kill -CONT "$xvfb_pid" 2>/dev/null
   stop_pid "$xvfb_pid"

@@ -265,22 +265,14 @@ pixel_count() {
 }
 
 # Waits up to $3 seconds (20 unless given) until window $1 shows the title:
-# the picture in file $2 pixel for pixel, or with "black" a black window. A
-# title whose picture could not be loaded draws nothing, and start-up shows
-# black as well, so a black title is given a moment more for start-up's last
-# few files.
+# the picture in file $2, pixel for pixel. Only the title shows it; start-up
+# shows a black window.
 wait_title() {
   local window=$1 title_picture=$2 deadline=$((SECONDS + ${3:-20}))
   while ((SECONDS < deadline)); do
-    if window_picture "$window" "$work/shown.png"; then
-      if [[ "$title_picture" == black ]]; then
-        if [[ "$(convert "$work/shown.png" -format '%[fx:maxima]' info: 2>/dev/null)" == 0 ]]; then
-          sleep 1.5
-          return 0
-        fi
-      elif [[ "$(pixels_differing "$work/shown.png" "$title_picture")" == 0 ]]; then
-        return 0
-      fi
+    if window_picture "$window" "$work/shown.png" &&
+      [[ "$(pixels_differing "$work/shown.png" "$title_picture")" == 0 ]]; then
+      return 0
     fi
     sleep 0.2
   done

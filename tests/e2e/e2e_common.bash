@@ -220,9 +220,13 @@ wait_window_gone() {
 }
 
 # Sets x, y, width and height of window $1 (its client area on the screen).
+# A call that Xvfb leaves unanswered (see windows_named) is made again, up to
+# three times in all; a window that is not there gives nothing each time.
 window_geometry() {
-  local info
-  info=$(timeout 5 xwininfo -id "$1" 2>/dev/null)
+  local info="" _
+  for _ in 1 2 3; do
+    info=$(timeout 5 xwininfo -id "$1" 2>/dev/null) && break
+  done
   x=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
   width=$(sed -n 's/^ *Width: *//p' <<<"$info")

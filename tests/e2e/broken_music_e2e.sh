@@ -122,7 +122,7 @@ run_case() {
     "$(wc -l <"$log") lines written, memory $((case_memory_kb / 1024)) MB (peak" \
     "$(($(peak_memory_kb "$pid") / 1024)) MB); the mixer's music:" \
     "$(events "$trace" load) loaded, $(events "$trace" play) played, $(events "$trace" end) ended," \
-    "$(events "$trace" free) freed, at" $(awk '{ print $1 }' "$trace") "ms"
+    "$(events "$trace" free) freed, at" $(awk 'NR <= 8 { print $1 } NR == 9 { print "..." }' "$trace") "ms"
 
   press_key "$window" Escape
   if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then

@@ -1,8 +1,6 @@
 #include <cstdint>
-#include <cstring>
 #include <string>
 
-#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_internal.h"
 #include "platform/music.h"
@@ -24,15 +22,6 @@ constinit std::int64_t playEndUs = 0;    // the clock when the running play reac
 
 std::int64_t LengthUs() {
   return openPieceIsMidi ? static_cast<std::int64_t>(headless::CurrentConfig().musicLengthMs) * 1000 : 0;
-}
-
-bool StartsAsMidi(const std::string& path) {
-  plat::FileHandle* file = plat::OpenFile(path);
-  if (file == nullptr) return false;
-  char magic[4] = {};
-  const bool midi = plat::ReadFile(file, magic, sizeof magic) == sizeof magic && std::memcmp(magic, "MThd", 4) == 0;
-  plat::CloseFile(file);
-  return midi;
 }
 
 void Notify(int code) { headless::internal::QueueEvent({plat::EventType::MusicNotice, code, 0}); }
@@ -91,7 +80,7 @@ bool OpenMusic(const char* path, std::size_t maxBytes) {
   if (!opened) return false;
   mode = MusicMode::Stopped;
   openPath = file;
-  openPieceIsMidi = StartsAsMidi(file);
+  openPieceIsMidi = headless::internal::FileStartsWith(file, "MThd");
   positionUs = 0;
   return true;
 }

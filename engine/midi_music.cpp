@@ -6,6 +6,7 @@
 #include "engine/ox_system.h"
 #include "platform/faults.h"
 #include "platform/music.h"
+#include "platform/report_line.h"
 
 int MidiOpen = 0;
 int MidiLoop = 1;
@@ -27,9 +28,25 @@ const char* ModeAnswer(plat::MusicMode mode) {
   return "";
 }
 
+// The piece last handed to the sequencer, for the line about one it refuses.
+std::string piecePath;
+
 void PlayFromStart() {
   plat::SeekMusicToStart();
   plat::PlayMusic();
+}
+
+// The synthesizer reads a piece only once a play starts, and a play of one it
+// refuses ends at once: started again at each end, it would be refused again
+// and again for as long as the scene lasts. It is closed instead, which frees
+// it, and reported once. The alias still counts as open, as after a piece
+// that cannot be opened, so nothing plays until the game next plays a piece.
+void GiveUpRefusedPiece() {
+  plat::StopMusic();
+  plat::CloseMusic();
+  const std::string line =
+      "the music " + piecePath + " cannot be played (the synthesizer refused it); no music until the next piece";
+  plat::ReportLine(line.c_str());
 }
 
 }  // namespace
@@ -46,9 +63,9 @@ int InitMidi() {
 // still counts as open, so the next stop goes to a sequencer with nothing in
 // it, which is harmless.
 void PlayMidi(const char* file, int loop) {
-  const std::string path = oxSystem::GetExeDir(0) + (file != nullptr ? file : "");
+  piecePath = oxSystem::GetExeDir(0) + (file != nullptr ? file : "");
   if (MidiOpen != 0) StopMidi();
-  if (!plat::ShouldFail(plat::Fault::MusicOpen)) plat::OpenMusic(path.c_str(), MidiMaxFileBytes);
+  if (!plat::ShouldFail(plat::Fault::MusicOpen)) plat::OpenMusic(piecePath.c_str(), MidiMaxFileBytes);
   PlayFromStart();
   MidiOpen = 1;
   MidiLoop = loop;
@@ -70,11 +87,17 @@ void OnMidiNotify() {
 }
 
 // Only a piece that reached its end and left the sequencer stopped starts
-// again; the notices of our own stop and of a replaced piece are ignored.
+// again, and only one that ended so without having played is given up; the
+// notices of our own stop and of a replaced piece are ignored.
 void HandleMidiNotice(int code) {
-  if (code != plat::MusicNoticeSuccessful || MidiOpen == 0) return;
+  if ((code != plat::MusicNoticeSuccessful && code != plat::MusicNoticeNothingPlayed) || MidiOpen == 0) return;
   std::snprintf(MidiStatus, sizeof MidiStatus, "%s", ModeAnswer(plat::GetMusicMode()));
-  if (std::strncmp(MidiStatus, "st", 2) == 0) OnMidiNotify();
+  if (std::strncmp(MidiStatus, "st", 2) != 0) return;
+  if (code == plat::MusicNoticeNothingPlayed) {
+    GiveUpRefusedPiece();
+  } else {
+    OnMidiNotify();
+  }
 }
 
 }  // namespace oxSound

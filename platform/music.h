@@ -12,6 +12,9 @@ enum MusicNotice : int {
   MusicNoticeSuperseded = 2,  // a newer play replaced it
   MusicNoticeAborted = 4,     // it was stopped
   MusicNoticeFailure = 8,
+  // It ended without having played anything: the synthesizer refused the
+  // piece, which it reads only once a play starts.
+  MusicNoticeNothingPlayed = 16,
 };
 
 enum class MusicMode { NotOpen, Stopped, Playing };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -121,6 +122,21 @@ void ForgetHandle(plat::FileHandle* file) {
 namespace headless {
 
 namespace internal {
+
+bool FileStartsWith(const std::string& path, std::string_view start) {
+  Found found;
+  if (!Lookup(path, &found)) return false;
+  if (found.memory) {
+    return found.memory->size() >= start.size() && std::equal(start.begin(), start.end(), found.memory->begin());
+  }
+  std::int64_t size = 0;
+  std::FILE* disk = plat::OpenRegularFile(found.diskPath, &size);
+  if (disk == nullptr) return false;
+  std::string read(start.size(), '\0');
+  const bool same = std::fread(read.data(), 1, read.size(), disk) == read.size() && read == start;
+  std::fclose(disk);
+  return same;
+}
 
 bool FileFits(const std::string& path, std::size_t maxBytes) {
   Found found;

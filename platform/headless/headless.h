@@ -138,7 +138,7 @@ enum class LogKind : std::uint8_t {
   InstanceAcquire, InstanceRaiseOther, InstanceRelease,
   TimerPeriodBegin, TimerPeriodEnd, Sleep,
   CursorShow, CursorHide, CursorConfine, CursorRelease,
-  MessageBox, Beep,
+  MessageBox, Beep, ReportLine,
   DisplayOpen, DisplayClose, Present, DesktopSurface,
   SoundDeviceOpen, SoundDeviceClose, SoundCreate, SoundRelease, SoundPlay, SoundStop,
   SoundRewind, SoundFrequency, SoundVolume, SoundPan,
@@ -161,7 +161,8 @@ struct LogEntry {
   int a;
   int b;
   std::uint64_t hash;  // Present: the frame's hash (0 without Config::hashEveryPresent)
-  std::string text;    // MessageBox: "caption|text"; MusicOpen: the path; TextRender: the text
+  std::string text;    // MessageBox: "caption|text"; ReportLine: the line; MusicOpen: the path;
+                       // TextRender: the text
 };
 
 // Entries since Reset or ClearLog, oldest first (the log keeps the newest

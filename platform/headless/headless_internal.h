@@ -28,6 +28,8 @@ void CheckMusicEnd();
 // Whether a file of at most maxBytes can be read (added, or on disk and not
 // hidden).
 bool FileFits(const std::string& path, std::size_t maxBytes);
+// Whether a file that can be read begins with these bytes.
+bool FileStartsWith(const std::string& path, std::string_view start);
 
 void ResetLog();
 void ResetClock(const Config& config);

@@ -109,6 +109,7 @@ const char* LogKindName(LogKind kind) {
     case LogKind::CursorRelease: return "CursorRelease";
     case LogKind::MessageBox: return "MessageBox";
     case LogKind::Beep: return "Beep";
+    case LogKind::ReportLine: return "ReportLine";
     case LogKind::DisplayOpen: return "DisplayOpen";
     case LogKind::DisplayClose: return "DisplayClose";
     case LogKind::Present: return "Present";

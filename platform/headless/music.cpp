@@ -7,16 +7,22 @@
 
 // A sequencer without sound: every piece lasts musicLengthMs of the fake clock,
 // and it tells how a play ended the way a desktop sequencer does, with one
-// notice per play.
+// notice per play. A file that does not start as a MIDI file ("MThd") opens,
+// as the mixer takes any file it is given for MIDI, but holds nothing the
+// synthesizer can play: like a piece of no length, each of its plays ends on
+// the next tick of the clock, without having played.
 namespace {
 
 constinit plat::MusicMode mode = plat::MusicMode::NotOpen;
 std::string openPath;
+constinit bool openPieceIsMidi = false;
 constinit std::int64_t positionUs = 0;   // where the piece stands while stopped
 constinit std::int64_t playStartUs = 0;  // the clock when the running play began
 constinit std::int64_t playEndUs = 0;    // the clock when the running play reaches the end
 
-std::int64_t LengthUs() { return static_cast<std::int64_t>(headless::CurrentConfig().musicLengthMs) * 1000; }
+std::int64_t LengthUs() {
+  return openPieceIsMidi ? static_cast<std::int64_t>(headless::CurrentConfig().musicLengthMs) * 1000 : 0;
+}
 
 void Notify(int code) { headless::internal::QueueEvent({plat::EventType::MusicNotice, code, 0}); }
 
@@ -38,12 +44,13 @@ void CheckMusicEnd() {
   if (mode != plat::MusicMode::Playing || NowMicroseconds() < playEndUs) return;
   positionUs = LengthUs();
   mode = plat::MusicMode::Stopped;
-  Notify(plat::MusicNoticeSuccessful);
+  Notify(LengthUs() > 0 ? plat::MusicNoticeSuccessful : plat::MusicNoticeNothingPlayed);
 }
 
 void ResetMusic() {
   mode = plat::MusicMode::NotOpen;
   openPath.clear();
+  openPieceIsMidi = false;
   positionUs = 0;
   playStartUs = 0;
   playEndUs = 0;
@@ -73,6 +80,7 @@ bool OpenMusic(const char* path, std::size_t maxBytes) {
   if (!opened) return false;
   mode = MusicMode::Stopped;
   openPath = file;
+  openPieceIsMidi = headless::internal::FileStartsWith(file, "MThd");
   positionUs = 0;
   return true;
 }
@@ -109,6 +117,7 @@ void CloseMusic() {
   Interrupt(MusicNoticeAborted);
   mode = MusicMode::NotOpen;
   openPath.clear();
+  openPieceIsMidi = false;
   positionUs = 0;
 }
 

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,30 +19,59 @@ Mix_Music* music = nullptr;
 bool soundFontChosen = false;
 bool midiStarted = false;
 
-// The open piece's bytes. The piece is read as the game reads its data (a
-// regular file, of a bounded size), so the mixer never opens a path itself;
-// they are kept while the piece is open, for a decoder that reads as it plays.
-std::vector<std::uint8_t> musicBytes;
-
 // Each play gets a new generation. The mixer tells only that "the music"
-// finished, so the notice carries the generation the mixer was playing and
-// whether our own stop ended it; by the time the game reads it a newer play
-// may have replaced that one. `latest` is only touched by the game's thread.
+// finished, so the notice carries the generation the mixer was playing,
+// whether our own stop ended it and whether anything of it was heard; by the
+// time the game reads it a newer play may have replaced that one. `latest` is
+// only touched by the game's thread.
 int latest = 0;
 std::atomic<int> playing{0};
 std::atomic<bool> stopRequested{false};
 
-void PushMusicEnded(int ended, bool stopped) {
+// How much of the current play the mixer has taken, counted on the audio
+// thread after each mix. FluidSynth reads a piece only once its play starts,
+// in the play's first mix, and a piece it cannot read ends in that mix,
+// having given nothing but silence; a piece it reads plays on until its last
+// notes have faded, two seconds after its end. So a play that ends before a
+// tenth of a second of it has been mixed played nothing.
+std::atomic<int> countedPlay{0};
+std::atomic<long long> bytesOfPlay{0};
+std::atomic<long long> bytesOfATenth{0};
+
+void CountMixed(int, void*, int bytes, void*) {
+  const int play = playing.load();
+  if (countedPlay.load() != play) {
+    countedPlay.store(play);
+    bytesOfPlay.store(0);
+  }
+  bytesOfPlay.fetch_add(bytes);
+}
+
+void NoteMixFormat() {
+  int frequency = 0;
+  int channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return;
+  bytesOfATenth.store(static_cast<long long>(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 10);
+}
+
+void PushMusicEnded(int ended, bool stopped, bool played) {
   SDL_Event event;
   SDL_zero(event);
   event.type = sdlb::MusicEndedEventType();
   event.user.code = ended;
   event.user.data1 = reinterpret_cast<void*>(static_cast<std::intptr_t>(stopped ? 1 : 0));
+  event.user.data2 = reinterpret_cast<void*>(static_cast<std::intptr_t>(played ? 1 : 0));
   SDL_PushEvent(&event);
 }
 
-// Runs on the audio thread at a natural end, or inside Mix_HaltMusic.
-void OnMusicFinished() { PushMusicEnded(playing.load(), stopRequested.load()); }
+// Runs on the audio thread at a natural end, or inside Mix_HaltMusic (which
+// holds the audio thread off).
+void OnMusicFinished() {
+  const int ended = playing.load();
+  const bool played = countedPlay.load() == ended && bytesOfPlay.load() >= bytesOfATenth.load();
+  PushMusicEnded(ended, stopRequested.load(), played);
+}
 
 // The General MIDI bank of timgm6mb-soundfont, or whatever the system made
 // its default.
@@ -78,6 +108,7 @@ void StartMidi() {
   if (midiStarted) return;
   midiStarted = true;
   Mix_Init(MIX_INIT_MID);
+  sdlb::RouteSynthesizerLog();
 }
 
 }  // namespace
@@ -90,6 +121,8 @@ bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out) {
     code = plat::MusicNoticeSuperseded;
   } else if (event.user.data1 != nullptr) {
     code = plat::MusicNoticeAborted;
+  } else if (event.user.data2 == nullptr) {
+    code = plat::MusicNoticeNothingPlayed;
   }
   *out = {plat::EventType::MusicNotice, code, 0};
   return true;
@@ -99,18 +132,27 @@ bool TranslateMusicEnded(const SDL_Event& event, plat::Event* out) {
 
 namespace plat {
 
+// The piece is read as the game reads its data (a regular file, of a bounded
+// size), so the mixer never opens a path itself. Its bytes go once the mixer
+// has loaded it: SDL2_mixer's MIDI decoders take all they need while loading
+// and close the source they are handed then. FluidSynth is given its own copy
+// (fluid_player_add_mem copies the buffer, which it reads when the play
+// starts); Timidity reads the whole song into its own events.
 bool OpenMusic(const char* path, std::size_t maxBytes) {
   CloseMusic();
-  if (path == nullptr || !ReadWholeFile(path, &musicBytes, maxBytes) || musicBytes.size() > INT_MAX) return false;
+  std::vector<std::uint8_t> bytes;
+  if (path == nullptr || !ReadWholeFile(path, &bytes, maxBytes) || bytes.size() > INT_MAX) return false;
   ChooseSoundFont();
   if (!SoundFontsAreFiles() || !sdlb::StartEvents() || !sdlb::AcquireAudio()) return false;
   StartMidi();
-  SDL_RWops* source = SDL_RWFromConstMem(musicBytes.data(), static_cast<int>(musicBytes.size()));
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   music = source != nullptr ? Mix_LoadMUSType_RW(source, MUS_MID, SDL_TRUE) : nullptr;
   if (music == nullptr) {
     sdlb::ReleaseAudio();
     return false;
   }
+  NoteMixFormat();
+  Mix_RegisterEffect(MIX_CHANNEL_POST, CountMixed, nullptr, nullptr);
   Mix_HookMusicFinished(OnMusicFinished);
   return true;
 }
@@ -122,13 +164,14 @@ void PlayMusic() {
   if (music == nullptr) return;
   // The piece being replaced ends without the mixer's hook; it is told as
   // superseded, as it would be if it finished while this play was starting.
-  // Only a piece that ends the moment it starts could be mistaken for an older
-  // one (and then not looped).
-  if (Mix_PlayingMusic() != 0) PushMusicEnded(playing.load(), false);
+  if (Mix_PlayingMusic() != 0) PushMusicEnded(playing.load(), false, true);
   ++latest;
   stopRequested.store(false);
-  Mix_PlayMusic(music, 0);
+  // The new generation is in place before the play starts: a piece that ends
+  // in the first mix is told as itself. Should the old one end by itself in
+  // between, its notice names the new play, which the game finds playing.
   playing.store(latest);
+  Mix_PlayMusic(music, 0);
 }
 
 void StopMusic() {
@@ -137,12 +180,18 @@ void StopMusic() {
   Mix_HaltMusic();
 }
 
+// A piece takes a synthesizer of its own, with the SoundFont's samples and the
+// piece's events, much of it taken on the audio thread; freed, it stays with
+// that thread's allocator unless handed back. One the synthesizer refused can
+// have left hundreds of megabytes there, read before it met the fault.
 void CloseMusic() {
   if (music == nullptr) return;
   StopMusic();
+  Mix_UnregisterEffect(MIX_CHANNEL_POST, CountMixed);
   Mix_FreeMusic(music);
   music = nullptr;
   sdlb::ReleaseAudio();
+  malloc_trim(0);
 }
 
 MusicMode GetMusicMode() {

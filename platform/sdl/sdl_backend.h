@@ -44,6 +44,10 @@ void AnswerInstancePings();
 bool AcquireAudio();
 void ReleaseAudio();
 
+// Once the mixer has started MIDI: FluidSynth's log lines are written
+// through plat::ReportLine, each line that repeats the one before left out.
+void RouteSynthesizerLog();
+
 // Closes every font opened for text.
 void CloseFonts();
 // The font file of a face, found through fontconfig; "" when there is none.

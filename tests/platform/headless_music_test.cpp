@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/headless/headless.h"
@@ -163,15 +164,33 @@ TEST_F(HeadlessMusicTest, TheSequencerHoldsOnePieceAtATime) {
   EXPECT_TRUE(plat::OpenMusic("MIDI/QUOLT2.MID", AnySize));
 }
 
-TEST_F(HeadlessMusicTest, APieceOfNoLengthEndsOnTheNextTickNotAtOnce) {
-  headless::Config config;
-  config.musicLengthMs = 0;
-  headless::Reset(config);
-  headless::AddFile("MIDI/QUOLT1.MID", {1});
-  OpenAndPlay("MIDI/QUOLT1.MID");
-  EXPECT_TRUE(TakeNotices().empty());
-  headless::AdvanceMicroseconds(1);
-  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeSuccessful});
+// A piece of no length, or a file the synthesizer cannot read, opens; each of
+// its plays ends on the next tick of the clock, not at once, and tells that
+// it played nothing.
+TEST_F(HeadlessMusicTest, APieceWithNothingToPlayEndsOnTheNextTickWithoutHavingPlayed) {
+  struct Row {
+    const char* what;
+    std::uint32_t lengthMs;
+    std::vector<std::uint8_t> bytes;
+  };
+  for (const Row& row : {Row{"no length", 0, {'M', 'T', 'h', 'd'}}, Row{"not a MIDI file", 10000, {'M', 'T', 'h', 'x'}},
+                         Row{"shorter than a MIDI header", 10000, {'M'}}}) {
+    SCOPED_TRACE(row.what);
+    headless::Config config;
+    config.musicLengthMs = row.lengthMs;
+    headless::Reset(config);
+    headless::AddFile("MIDI/QUOLT1.MID", row.bytes);
+    OpenAndPlay("MIDI/QUOLT1.MID");
+    for (int play = 0; play < 2; ++play) {
+      SCOPED_TRACE(play);
+      EXPECT_TRUE(TakeNotices().empty());
+      headless::AdvanceMicroseconds(1);
+      EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeNothingPlayed});
+      EXPECT_EQ(plat::GetMusicMode(), plat::MusicMode::Stopped);
+      plat::SeekMusicToStart();
+      plat::PlayMusic();
+    }
+  }
 }
 
 TEST_F(HeadlessMusicTest, EveryCallIsLoggedAndStatusQueriesCarryTheMode) {

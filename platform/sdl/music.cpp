@@ -28,12 +28,13 @@ int latest = 0;
 std::atomic<int> playing{0};
 std::atomic<bool> stopRequested{false};
 
-// How much of the current play the mixer has taken, counted on the audio
-// thread after each mix. FluidSynth reads a piece only once its play starts,
-// in the play's first mix, and a piece it cannot read ends in that mix,
-// having given nothing but silence; a piece it reads plays on until its last
-// notes have faded, two seconds after its end. So a play that ends before a
-// tenth of a second of it has been mixed played nothing.
+// How long the current play has lasted, in bytes of the mixer's output since
+// it began, counted on the audio thread after each mix. FluidSynth reads a
+// piece only once its play starts, in the play's first mix, and a piece it
+// cannot read ends in that mix, having given nothing but silence; a piece it
+// reads plays on until its last notes have faded, two seconds after its end.
+// So a play that ends before a tenth of a second of it has been mixed played
+// nothing.
 std::atomic<int> countedPlay{0};
 std::atomic<long long> bytesOfPlay{0};
 std::atomic<long long> bytesOfATenth{0};

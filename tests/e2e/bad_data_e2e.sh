@@ -99,18 +99,7 @@ run_case() {
     fail "$name: the game's memory stays under $((memory_bound_kb / 1024)) MB (peak ${peak:-unknown} kB)"
   fi
 
-  press_key "$window" Escape
-  if wait_exit "$game_pid" 10; then
-    if [[ $exit_status -eq 0 ]]; then
-      pass "$name: Escape ends it with status 0"
-    else
-      fail "$name: Escape ends it with status 0 (status $exit_status)"
-      sed 's/^/  /' "$log"
-    fi
-  else
-    fail "$name: Escape ends it within 10 s"
-    stop_pid "$game_pid"
-  fi
+  escape_ends_game "$name" "$window" "$game_pid" "$log"
 }
 
 # The ending's two pictures, QXCG1 and QXCG2, are the title's size and kind,

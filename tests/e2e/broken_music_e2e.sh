@@ -39,11 +39,6 @@ cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null
 }
 
-# The memory process $1 holds now, in kB.
-memory_kb() {
-  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null
-}
-
 # How many lines of trace $1 are event $2.
 events() {
   grep -c " $2\$" "$1"
@@ -124,13 +119,7 @@ run_case() {
     "$(events "$trace" load) loaded, $(events "$trace" play) played, $(events "$trace" end) ended," \
     "$(events "$trace" free) freed, at" $(awk 'NR <= 8 { print $1 } NR == 9 { print "..." }' "$trace") "ms"
 
-  press_key "$window" Escape
-  if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
-    pass "$name: Escape ends the game with status 0"
-  else
-    fail "$name: Escape ends the game with status 0 (${exit_status:-still running})"
-    stop_pid "$pid"
-  fi
+  escape_ends_game "$name" "$window" "$pid"
 }
 
 # The checks of a piece the synthesizer refuses: case $1.

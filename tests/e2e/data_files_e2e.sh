@@ -42,13 +42,7 @@ run_game() {
   else
     fail "$label: Enter starts a game ($stage_seen)"
   fi
-  press_key "$window" Escape
-  if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
-    pass "$label: Escape ends it with status 0"
-  else
-    fail "$label: Escape ends it with status 0 (${exit_status:-still running})"
-    stop_pid "$pid"
-  fi
+  escape_ends_game "$label" "$window" "$pid"
 }
 
 game_folder="$work/game"

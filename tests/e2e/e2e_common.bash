@@ -315,6 +315,26 @@ peak_memory_kb() {
   awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null
 }
 
+# The memory process $1 holds now, in kB.
+memory_kb() {
+  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null
+}
+
+# Escape in window $2 must end the game, process $3, within 10 s with status
+# 0; $1 names the case. Otherwise the game's output, in file $4 where given,
+# is shown, and a game still running is stopped.
+escape_ends_game() {
+  local label=$1 window=$2 pid=$3 log=${4:-}
+  press_key "$window" Escape
+  if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
+    pass "$label: Escape ends the game with status 0"
+  else
+    fail "$label: Escape ends the game with status 0 (${exit_status:-still running})"
+    [[ -n "$log" ]] && sed 's/^/  /' "$log"
+    stop_pid "$pid"
+  fi
+}
+
 # Counts the PASS: and FAIL: lines that a check program wrote to file $1 as
 # this script's own.
 count_checks() {

@@ -113,12 +113,7 @@ if [[ $(grep -c "^$box_caption: $message\$" "$work/game.log") -eq 2 ]]; then
 else
   fail "each box's text is also on standard error"
 fi
-press_key "$game_window" Escape
-if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
-  pass "Escape then ends the game with status 0"
-else
-  fail "Escape then ends the game with status 0 (${exit_status:-still running})"
-fi
+escape_ends_game "after its boxes" "$game_window" "$pid" "$work/game.log"
 
 # Every picture missing: the first box is up when the signal comes.
 rm -rf "$work/game/IMAGE"

@@ -156,13 +156,7 @@ run_case() {
     fi
   fi
 
-  press_key "$window" Escape
-  if wait_exit "$game_pid" 10 && [[ "$exit_status" -eq 0 ]]; then
-    pass "$label: Escape ends the game with status 0"
-  else
-    fail "$label: Escape ends the game with status 0"
-    sed 's/^/  | /' "$work/$layout.log"
-  fi
+  escape_ends_game "$label" "$window" "$game_pid" "$work/$layout.log"
 }
 
 run_case 640x480 1280x960 1280x960+0+0 2

@@ -50,11 +50,6 @@ if [[ "$(stat -c %s "$work/long.wav")" -ne $largest_sound_bytes || "$(head -c 4 
   finish
 fi
 
-# The memory process $1 holds now, in kB.
-held_kb() {
-  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status" 2>/dev/null
-}
-
 # Runs one case: $1 its name, $2 how many buffer boxes it must show, $3 a
 # function that changes the copy in the folder it is given. The game's memory
 # in the stage is then in $stage_held_kb.
@@ -108,20 +103,14 @@ run_case() {
     fail "$name: Enter starts a game ($stage_seen)"
   fi
   sleep 1
-  stage_held_kb=$(held_kb "$pid")
+  stage_held_kb=$(memory_kb "$pid")
   peak=$(peak_memory_kb "$pid")
   if ((${peak:-0} > 0 && peak < peak_bound_kb)); then
     pass "$name: the game's memory never reaches $((peak_bound_kb / 1024)) MB (peak $((peak / 1024)) MB)"
   else
     fail "$name: the game's memory never reaches $((peak_bound_kb / 1024)) MB (peak ${peak:-unknown} kB)"
   fi
-  press_key "$window" Escape
-  if wait_exit "$pid" 10 && [[ $exit_status -eq 0 ]]; then
-    pass "$name: Escape ends it with status 0"
-  else
-    fail "$name: Escape ends it with status 0 (${exit_status:-still running})"
-    stop_pid "$pid"
-  fi
+  escape_ends_game "$name" "$window" "$pid"
 }
 
 # Files are replaced, never written through, as the folder links into the build.

@@ -161,6 +161,16 @@ check_refused() {
   fi
 }
 
+# A piece that plays: the game writes nothing about it in case $1.
+check_writes_nothing() {
+  if [[ ! -s "$work/$1.log" ]]; then
+    pass "$1: the game writes nothing"
+  else
+    fail "$1: the game writes nothing; it wrote:"
+    sed 's/^/  /' "$work/$1.log"
+  fi
+}
+
 good_ticks=""
 good_memory_kb=""
 if run_case good good_piece; then
@@ -172,12 +182,7 @@ if run_case good good_piece; then
   else
     fail "good: the game's piece is played once and plays on through the stage"
   fi
-  if [[ ! -s "$work/good.log" ]]; then
-    pass "good: the game writes nothing"
-  else
-    fail "good: the game writes nothing; it wrote:"
-    sed 's/^/  /' "$work/good.log"
-  fi
+  check_writes_nothing good
 fi
 
 if run_case short short_piece; then
@@ -192,12 +197,7 @@ if run_case short short_piece; then
   else
     fail "short: the phrase ends and starts again ($plays plays, $ends ends)"
   fi
-  if [[ ! -s "$work/short.log" ]]; then
-    pass "short: the game writes nothing"
-  else
-    fail "short: the game writes nothing; it wrote:"
-    sed 's/^/  /' "$work/short.log"
-  fi
+  check_writes_nothing short
 fi
 
 if run_case cut cut_piece; then

@@ -212,7 +212,7 @@ struct RateWindow {
 // tick does not matter: a tempo event changes the time of later ticks only.
 struct TrackQueue {
   TrackCursor* tracks = nullptr;
-  int heap[MidiMaxTracks] = {};
+  int heap[128] = {};
   int count = 0;
 
   bool Before(int a, int b) const { return tracks[a].tick < tracks[b].tick; }
@@ -309,6 +309,12 @@ const char* WalkTracks(TrackCursor* tracks, int trackCount, std::uint64_t divisi
 
 }  // namespace
 
+MidiPieceReading ReadMidiPiece(const std::uint8_t* bytes, std::size_t size) {
+  MidiPieceReading reading;
+  reading.trouble = MidiPieceTrouble(bytes, size);
+  return reading;
+}
+
 const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size) {
   if (bytes == nullptr || size < 4 || std::memcmp(bytes, "MThd", 4) != 0) return "it is not a MIDI file";
   if (size < 8) return "the file ends inside its header";
@@ -324,13 +330,13 @@ const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size) {
   if (trackCount == 0) return "it has no tracks";
   // FluidSynth's player holds 128 tracks. Its reader also takes the count's
   // high byte as bits 16 to 23, so a count of 256 or more is misread as well.
-  if (trackCount > static_cast<std::uint32_t>(MidiMaxTracks)) return "it has more than 128 tracks";
+  if (trackCount > 128) return "it has more than 128 tracks";
   const std::uint32_t division = BigEndian16(bytes + 12);
   if ((division & 0x8000) != 0) return "it counts time in SMPTE frames";
   // No ticks per quarter note leave FluidSynth's player at tick 0 forever.
   if (division == 0) return "its quarter note has no ticks";
 
-  TrackCursor tracks[MidiMaxTracks];
+  TrackCursor tracks[128];
   std::uint32_t found = 0;
   std::size_t position = 14;
   // FluidSynth reads chunks only until it has as many tracks as the header

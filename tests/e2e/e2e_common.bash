@@ -56,12 +56,12 @@ begin_test() {
 }
 
 pass() {
-  echo "PASS: $1"
+  echo "PASS: $*"
   passed=$((passed + 1))
 }
 
 fail() {
-  echo "FAIL: $1"
+  echo "FAIL: $*"
   failed=$((failed + 1))
 }
 

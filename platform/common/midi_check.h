@@ -52,6 +52,6 @@ inline constexpr int MidiBurstNotes = 2048;  // note starts within one burst win
 inline constexpr std::int64_t MidiBurstWindowMicroseconds = 10'000;
 inline constexpr int MidiRateEvents = 100'000;  // events sent on within one rate window
 inline constexpr int MidiRateWindowMilliseconds = 1'000;
-inline constexpr int MidiLoadEvents = 1'000'000;  // events the reader keeps, placeholder until measured
+inline constexpr int MidiLoadEvents = 200'000;  // events the reader keeps
 
 }  // namespace plat

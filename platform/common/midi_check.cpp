@@ -10,7 +10,8 @@
 // last chunk whose length runs past the file's end, running status carried
 // from one track into the next) is read the same lenient way, so that the
 // events counted are the ones the synthesizer will hold. The second pass
-// plays those events on the player's clock and weighs the work they ask for.
+// plays those events on the player's clock and weighs the work they ask for;
+// it goes over the events kept, not the bytes.
 namespace plat {
 namespace {
 
@@ -208,16 +209,28 @@ const char* ReadEvent(Reader* reader, Event* event) {
   return nullptr;
 }
 
-// Where a track's events lie, for the second pass: its events are read again
-// from `start` with the running status in force there, up to `end`.
+// An event the reader keeps, as the second pass needs it: its tick, its
+// kind, and for a tempo the tempo.
+struct KeptEvent {
+  std::uint32_t tick = 0;
+  EventKind kind = EventKind::Sent;
+  int tempo = 0;
+};
+
+// The events the reader keeps, in the order it reads them: a fixed pool the
+// size of the load limit (2.4 MB), so that the second pass plays them without
+// reading the piece again. One check uses it at a time, on the game's thread.
+KeptEvent keptEvents[MidiLoadEvents];
+
+// Which of keptEvents are a track's.
 struct TrackSpan {
-  std::int64_t start = 0;
-  std::int64_t end = 0;
-  int running = -1;
+  int first = 0;
+  int end = 0;
 };
 
 // The first pass: the chunks and events as the reader reads them, counting
-// what it keeps. Fills spans[0, reading->tracks).
+// what it keeps and keeping it in keptEvents while it fits. Fills
+// spans[0, reading->tracks).
 const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCount, TrackSpan* spans,
                        MidiPieceReading* reading) {
   Reader reader;
@@ -239,8 +252,7 @@ const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCou
     // empty and the next chunk's name is read from what follows the length.
     const std::int64_t length = Int32(chunk + 4);
     TrackSpan& span = spans[track];
-    span.start = reader.at;
-    span.running = reader.running;
+    span.first = static_cast<int>(reading->events < MidiLoadEvents ? reading->events : MidiLoadEvents);
     reader.trackRead = 0;
     std::int64_t tick = 0;
     bool ended = false;
@@ -253,6 +265,9 @@ const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCou
         return "a track is longer than the synthesizer can count";
       }
       if (event.kind == EventKind::NotKept) continue;
+      if (reading->events < MidiLoadEvents) {
+        keptEvents[reading->events] = {static_cast<std::uint32_t>(tick), event.kind, event.tempo};
+      }
       ++reading->events;
       if (event.kind == EventKind::NoteStart) ++reading->noteStarts;
       if (event.kind == EventKind::EndOfTrack) {
@@ -262,7 +277,7 @@ const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCou
       }
       if (tick > reading->lastTick) reading->lastTick = tick;
     }
-    span.end = reader.at;
+    span.end = static_cast<int>(reading->events < MidiLoadEvents ? reading->events : MidiLoadEvents);
     // Whatever the chunk holds after its End of Track is skipped; past the
     // file's end that leaves nothing more to read, which is fine once the
     // last track is in.
@@ -276,19 +291,13 @@ const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCou
 
 // A track's next kept event, for the second pass.
 struct TrackCursor {
-  Reader reader;
-  std::int64_t end = 0;
-  std::int64_t tick = 0;  // of the event in `next`
-  Event next;
-  bool done = false;
+  int at = 0;
+  int end = 0;
+  std::int64_t tick = 0;  // of the event at `at`
 
+  bool Done() const { return at == end; }
   void Advance() {
-    while (reader.at < end) {
-      ReadEvent(&reader, &next);  // read once already, without trouble
-      tick += next.delta;
-      if (next.kind != EventKind::NotKept) return;
-    }
-    done = true;
+    if (++at < end) tick = keptEvents[at].tick;
   }
 };
 
@@ -433,20 +442,17 @@ struct StepWindows {
 
 // The second pass: every track's kept events, merged in time as the player
 // sends them, one step at a time.
-const char* PlayTracks(const std::uint8_t* bytes, std::size_t size, const TrackSpan* spans, int trackCount,
-                       int division) {
+const char* PlayTracks(const TrackSpan* spans, int trackCount, int division) {
   TrackCursor tracks[MidiMaxTracks];
   TrackQueue queue;
   queue.tracks = tracks;
   for (int i = 0; i < trackCount; ++i) {
     TrackCursor& track = tracks[i];
-    track.reader.bytes = bytes;
-    track.reader.size = static_cast<std::int64_t>(size);
-    track.reader.at = spans[i].start;
-    track.reader.running = spans[i].running;
+    track.at = spans[i].first;
     track.end = spans[i].end;
-    track.Advance();
-    if (!track.done) queue.Add(i);
+    if (track.Done()) continue;
+    track.tick = keptEvents[track.at].tick;
+    queue.Add(i);
   }
 
   PlayerClock clock;
@@ -469,7 +475,8 @@ const char* PlayTracks(const std::uint8_t* bytes, std::size_t size, const TrackS
     while (queue.count > 0 && tracks[queue.heap[0]].tick <= reached) {
       const int index = queue.heap[0];
       TrackCursor& track = tracks[index];
-      switch (track.next.kind) {
+      const KeptEvent& event = keptEvents[track.at];
+      switch (event.kind) {
         case EventKind::NoteStart:
           ++notes;
           ++events;
@@ -477,7 +484,7 @@ const char* PlayTracks(const std::uint8_t* bytes, std::size_t size, const TrackS
         case EventKind::Tempo:
           if (index >= tempoTrack) {
             tempoTrack = index;
-            tempo = track.next.tempo;
+            tempo = event.tempo;
           }
           ++events;
           break;
@@ -489,7 +496,7 @@ const char* PlayTracks(const std::uint8_t* bytes, std::size_t size, const TrackS
           break;
       }
       track.Advance();
-      if (track.done) {
+      if (track.Done()) {
         queue.RemoveFirst();
       } else {
         queue.SettleFirst();
@@ -531,7 +538,7 @@ const char* Read(const std::uint8_t* bytes, std::size_t size, MidiPieceReading* 
     return "it has more events than the synthesizer can load at once";
   }
   if (reading->noteStarts == 0) return "it has no notes";
-  if (const char* trouble = PlayTracks(bytes, size, spans, reading->tracks, division)) {
+  if (const char* trouble = PlayTracks(spans, reading->tracks, division)) {
     reading->overLimit = true;
     return trouble;
   }

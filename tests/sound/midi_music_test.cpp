@@ -199,7 +199,9 @@ TEST_F(MidiTest, AFileThatWillNotDoIsReportedWithItsReasonAndStillCountsAsOpen) 
     const std::string path = oxSystem::GetExeDir(0) + "MIDI/QUOLT1.MID";
     EXPECT_EQ(lines[0].rfind("the music " + path + " cannot be played (", 0), 0u) << lines[0];
     EXPECT_EQ(lines[0].find("(); "), std::string::npos) << lines[0];
-    if (row.reason != nullptr) EXPECT_NE(lines[0].find(row.reason), std::string::npos) << lines[0];
+    if (row.reason != nullptr) {
+      EXPECT_NE(lines[0].find(row.reason), std::string::npos) << lines[0];
+    }
     headless::ClearLog();
     for (int second = 0; second < 60; ++second) {
       headless::AdvanceMs(1000);
@@ -358,7 +360,9 @@ TEST_F(MidiInTheGameTest, Stage1PlaysAPieceThatCannotBePlayedOnceAndSaysWhyEachG
       lines.push_back(gameLines[0]);
     }
     EXPECT_EQ(lines[1], lines[0]);
-    if (row.refused) EXPECT_NE(lines[0].find(SynthesizerReason), std::string::npos) << lines[0];
+    if (row.refused) {
+      EXPECT_NE(lines[0].find(SynthesizerReason), std::string::npos) << lines[0];
+    }
   }
 }
 

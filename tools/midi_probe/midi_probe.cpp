@@ -7,7 +7,8 @@
 //                   and one note: the synthesizer complains on every channel
 //                   at every loop;
 //   bank-changes    bank and program changed on every channel every 10 ms for
-//                   15 s, each change to a bank the SoundFont lacks;
+//                   15 s, each change to a bank the SoundFont lacks, under a
+//                   note held throughout;
 //   flood           16 MiB of note-ons on all 16 channels every tick, at
 //                   32,767 ticks a beat and 1 us a beat: every note falls due
 //                   at once;
@@ -126,10 +127,12 @@ Bytes UnknownBank() {
 }
 
 // 96 ticks a beat at 120 beats a minute: 192 ticks a second, 2 ticks near
-// enough 10 ms.
+// enough 10 ms. A note held throughout makes it a piece of music, which one
+// of no notes is not.
 Bytes BankChanges() {
   Bytes track;
   PutTempo(&track, 0, 500000);
+  PutEvent(&track, 0, {0x90, 0x3c, 0x60});
   for (int step = 0; step < 1500; ++step) {
     for (int channel = 0; channel < 16; ++channel) {
       const std::uint32_t delta = channel == 0 && step > 0 ? 2 : 0;
@@ -137,7 +140,8 @@ Bytes BankChanges() {
       PutEvent(&track, 0, {Status(0xc0, channel), static_cast<std::uint8_t>(step % 128)});
     }
   }
-  PutEnd(&track, 2);
+  PutEvent(&track, 2, {0x80, 0x3c, 0x40});
+  PutEnd(&track, 0);
   return Piece(96, track);
 }
 
@@ -243,14 +247,17 @@ constexpr int LoadEventsPerTick = 32;
 constexpr std::uint32_t LoadTempo = static_cast<std::uint32_t>(
     std::int64_t{LoadDivision} * LoadEventsPerTick * 1'000'000 * 4 / (std::int64_t{plat::MidiRateEvents} * 3));
 
-// A tempo, `events` events that `put` writes (event i given its delta), and
-// the End of Track.
-template <typename PutEvent>
-Bytes LoadPiece(std::int64_t events, PutEvent put) {
+// A tempo, a note held from the start to the end (a piece of no notes is not
+// played), `events` events in all with the End of Track, the others written
+// by `put` (event i given its delta).
+template <typename Put>
+Bytes LoadPiece(std::int64_t events, Put put) {
   Bytes track;
   PutTempo(&track, 0, LoadTempo);
-  for (std::int64_t i = 0; i < events - 2; ++i) put(&track, i > 0 && i % LoadEventsPerTick == 0 ? 1 : 0, i);
-  PutEnd(&track, 1);
+  PutEvent(&track, 0, {0x90, 0x3c, 0x60});
+  for (std::int64_t i = 0; i < events - 4; ++i) put(&track, i > 0 && i % LoadEventsPerTick == 0 ? 1 : 0, i);
+  PutEvent(&track, 1, {0x80, 0x3c, 0x40});
+  PutEnd(&track, 0);
   return Piece(LoadDivision, track);
 }
 
@@ -277,8 +284,9 @@ Bytes LoadControllers() {
 // Text and lyric events in turn, all of one length: the longest that lets
 // them all into the file with a one-byte delta and length.
 Bytes LoadText() {
-  constexpr std::int64_t texts = plat::MidiLoadEvents - 2;
-  constexpr std::int64_t room = LargestPiece - HeaderBytes - 7 - 4;  // the tempo, the End of Track
+  constexpr std::int64_t texts = plat::MidiLoadEvents - 4;
+  // Less the tempo, the note's start and end and the End of Track.
+  constexpr std::int64_t room = LargestPiece - HeaderBytes - 7 - 4 - 4 - 4;
   constexpr std::int64_t length = room / texts - 4 > 127 ? 127 : room / texts - 4;
   static_assert(length >= 1, "the text events fit the largest piece");
   return LoadPiece(plat::MidiLoadEvents, [](Bytes* track, std::uint32_t delta, std::int64_t i) {

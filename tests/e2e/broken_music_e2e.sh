@@ -515,6 +515,7 @@ check_refused_or_playing() {
 check_loads() {
   local name=$1
   check_plays "$name" 3
+  check_sounds "$name"
   if [[ -n "$case_peak_kb" ]] && ((case_peak_kb <= most_peak_mb * 1024)); then
     pass "$name: the game's peak memory stays within $most_peak_mb MB ($((case_peak_kb / 1024)) MB)"
   else

@@ -1,10 +1,14 @@
-// The check a MIDI piece passes before the synthesizer gets it, on the two
-// largest kinds of piece the game reads: 16 MiB that plays, with sixteen
-// tracks interleaved at every tick, and 16 MiB over 128 tracks whose every
-// event moves its track to a later tick, the most work for the merge of tracks.
+// The check a MIDI piece passes before the synthesizer gets it: the most
+// events a piece may hold, played through; and pieces of 16 MiB, the most the
+// game reads: sixteen tracks interleaved at every tick;
+// 127 tracks whose every event moves its track to a later tick; a note every
+// 16.8 s; a fast tempo that the player keeps until its next step, and the
+// notes after it; and 4 million markers (which the reader drops) around a
+// tune, which the check reads through twice and plays.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/common/midi_check.h"
@@ -12,6 +16,8 @@
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+constexpr const char* TooManyToLoad = "it has more events than the synthesizer can load at once";
 
 void AppendChunk(Bytes* out, const char* name, const Bytes& body) {
   out->insert(out->end(), name, name + 4);
@@ -28,9 +34,10 @@ Bytes Header(int tracks, int division) {
 }
 
 // Sixteen channels starting a note at every tick and ending it at the next,
-// 960 ticks a quarter at 120 beats a minute, after a conductor track.
-Bytes EveryChannelEveryTick() {
-  constexpr int ticks = 174'000;
+// 960 ticks a quarter at 120 beats a minute, after a conductor track: 174,000
+// ticks fill the most the game reads, 6,249 are as many events as the
+// synthesizer loads at once.
+Bytes EveryChannelEveryTick(int ticks) {
   Bytes piece = Header(17, 960);
   AppendChunk(&piece, "MTrk", {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20, 0x00, 0xFF, 0x2F, 0x00});
   for (int channel = 0; channel < 16; ++channel) {
@@ -45,9 +52,9 @@ Bytes EveryChannelEveryTick() {
   return piece;
 }
 
-// 128 tracks of one event a tick each, starting and ending notes in turn.
-Bytes OneEventATickOn128Tracks() {
-  constexpr int tracks = 128;
+// 127 tracks of one event a tick each, starting and ending notes in turn.
+Bytes OneEventATickOn127Tracks() {
+  constexpr int tracks = 127;
   constexpr int events = ((16 << 20) - 14 - tracks * 16) / tracks / 3;
   Bytes piece = Header(tracks, 96);
   for (int track = 0; track < tracks; ++track) {
@@ -61,25 +68,89 @@ Bytes OneEventATickOn128Tracks() {
   return piece;
 }
 
-void CheckPiece(benchmark::State& state, const Bytes& piece) {
-  for (auto _ : state) {
-    const char* trouble = plat::MidiPieceTrouble(piece.data(), piece.size());
-    if (trouble != nullptr) state.SkipWithError(trouble);
-    benchmark::DoNotOptimize(trouble);
+constexpr std::size_t LargestPiece = std::size_t{16} << 20;
+
+// A track of one chunk filling the largest piece: `first` and then `each`
+// again and again, then End of Track.
+Bytes OneTrackFilled(int division, const Bytes& first, const Bytes& each) {
+  Bytes events = first;
+  const std::size_t room = LargestPiece - 14 - 8 - 4;
+  while (events.size() + each.size() <= room) events.insert(events.end(), each.begin(), each.end());
+  events.insert(events.end(), {0x00, 0xFF, 0x2F, 0x00});
+  Bytes piece = Header(1, division);
+  AppendChunk(&piece, "MTrk", events);
+  return piece;
+}
+
+// A note every tick at one tick a quarter note and the slowest tempo.
+Bytes ANoteEvery16Seconds() {
+  return OneTrackFilled(1, {0x00, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x00, 0x90, 0x3C, 0x64}, {0x01, 0x3C, 0x64});
+}
+
+// A tempo of 1 us a quarter note at tick 0 and the slowest at tick 1, at
+// 32,767 ticks a quarter; then a note start every tick.
+Bytes TempoTrap() {
+  return OneTrackFilled(0x7FFF,
+                        {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x01, 0x01, 0xFF, 0x51, 0x03, 0xFF, 0xFF, 0xFF, 0x01, 0x90,
+                         0x3C, 0x64},
+                        {0x01, 0x3C, 0x64});
+}
+
+// Markers, which the reader reads and drops, a tick apart, with a note at
+// every 64th tick.
+Bytes MarkersAroundATune() {
+  Bytes each;
+  for (int i = 0; i < 63; ++i) each.insert(each.end(), {0x01, 0xFF, 0x06, 0x00});
+  each.insert(each.end(), {0x01, 0x90, 0x3C, 0x64});
+  return OneTrackFilled(96, {0x00, 0x90, 0x3C, 0x64}, each);
+}
+
+// Each piece is refused or played as its comment says; a piece that comes
+// out otherwise is not the piece the figure is for.
+void CheckPiece(benchmark::State& state, const Bytes& piece, const char* expected) {
+  const char* trouble = plat::MidiPieceTrouble(piece.data(), piece.size());
+  if ((trouble == nullptr) != (expected == nullptr) || (trouble != nullptr && std::strcmp(trouble, expected) != 0)) {
+    state.SkipWithError(trouble != nullptr ? trouble : "it plays");
+    return;
   }
+  for (auto _ : state) benchmark::DoNotOptimize(plat::MidiPieceTrouble(piece.data(), piece.size()));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(piece.size()));
 }
 
 void BM_MidiCheckEveryChannelEveryTick(benchmark::State& state) {
-  static const Bytes piece = EveryChannelEveryTick();
-  CheckPiece(state, piece);
+  static const Bytes piece = EveryChannelEveryTick(174'000);
+  CheckPiece(state, piece, TooManyToLoad);
 }
 BENCHMARK(BM_MidiCheckEveryChannelEveryTick)->Unit(benchmark::kMillisecond);
 
-void BM_MidiCheckOneEventATickOn128Tracks(benchmark::State& state) {
-  static const Bytes piece = OneEventATickOn128Tracks();
-  CheckPiece(state, piece);
+void BM_MidiCheckEveryChannelEveryTickUpToTheLoadLimit(benchmark::State& state) {
+  static const Bytes piece = EveryChannelEveryTick((plat::MidiLoadEvents - 18) / 32);
+  CheckPiece(state, piece, nullptr);
 }
-BENCHMARK(BM_MidiCheckOneEventATickOn128Tracks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MidiCheckEveryChannelEveryTickUpToTheLoadLimit)->Unit(benchmark::kMillisecond);
+
+void BM_MidiCheckOneEventATickOn127Tracks(benchmark::State& state) {
+  static const Bytes piece = OneEventATickOn127Tracks();
+  CheckPiece(state, piece, TooManyToLoad);
+}
+BENCHMARK(BM_MidiCheckOneEventATickOn127Tracks)->Unit(benchmark::kMillisecond);
+
+void BM_MidiCheckANoteEvery16Seconds(benchmark::State& state) {
+  static const Bytes piece = ANoteEvery16Seconds();
+  CheckPiece(state, piece, TooManyToLoad);
+}
+BENCHMARK(BM_MidiCheckANoteEvery16Seconds)->Unit(benchmark::kMillisecond);
+
+void BM_MidiCheckTempoTrap(benchmark::State& state) {
+  static const Bytes piece = TempoTrap();
+  CheckPiece(state, piece, TooManyToLoad);
+}
+BENCHMARK(BM_MidiCheckTempoTrap)->Unit(benchmark::kMillisecond);
+
+void BM_MidiCheckMarkersAroundATune(benchmark::State& state) {
+  static const Bytes piece = MarkersAroundATune();
+  CheckPiece(state, piece, nullptr);
+}
+BENCHMARK(BM_MidiCheckMarkersAroundATune)->Unit(benchmark::kMillisecond);
 
 }  // namespace

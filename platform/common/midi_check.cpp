@@ -1,79 +1,124 @@
 #include "platform/common/midi_check.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstring>
 
-// The synthesizer's own reader (FluidSynth 2.3.1's fluid_midi.c) decides what
-// can be played: a piece it fails to read, or reads other than it was written,
-// is refused here, and what it reads leniently passes here too. The comment at
-// each rule says which case it is.
+// The synthesizer's own reader and player (FluidSynth 2.3.1's fluid_midi.c)
+// decide what can be played. The first pass reads the piece byte for byte as
+// its reader does: what the reader fails on is refused, and what it reads
+// leniently (an event that runs past its chunk's end into the next bytes, a
+// last chunk whose length runs past the file's end, running status carried
+// from one track into the next) is read the same lenient way, so that the
+// events counted are the ones the synthesizer will hold. The second pass
+// plays those events on the player's clock and weighs the work they ask for;
+// it goes over the events kept, not the bytes.
 namespace plat {
 namespace {
 
-// FluidSynth's player keeps ticks and each track's position in ints.
-constexpr std::uint64_t MaxTick = 0x7FFF'FFFF;
-// The tempo a piece plays at until its first tempo event, in microseconds per
-// quarter note (120 beats a minute), as in FluidSynth's player.
-constexpr std::uint64_t DefaultTempo = 500'000;
+// FluidSynth keeps ticks, deltas and chunk lengths in ints.
+constexpr std::int64_t IntMax = 0x7FFF'FFFF;
+// What the player does until a piece sets a tempo: 120 beats a minute, or,
+// for a piece whose quarter note has no ticks, 4 ms a tick whatever its tempo
+// events say.
+constexpr int DefaultTempo = 500'000;
+constexpr float TickMillisecondsWithoutDivision = 4.0f;
+// The player moves once per block of 64 frames the synthesizer renders, at
+// the rate the game asks of the sound device.
+constexpr std::int64_t FramesPerStep = 64;
+constexpr double FramesPerSecond = 44'100.0;
 
-std::uint32_t BigEndian32(const std::uint8_t* at) {
-  return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
-}
-
-std::uint32_t BigEndian16(const std::uint8_t* at) { return (std::uint32_t{at[0]} << 8) | at[1]; }
-
-struct TrackCursor {
-  const std::uint8_t* at = nullptr;
-  const std::uint8_t* end = nullptr;
-  std::uint64_t tick = 0;   // of the event whose delta time was read last
-  std::uint8_t running = 0;  // the channel status in force; 0 for none
-  bool ended = false;
+// How the reader ends up with each event.
+enum class EventKind {
+  NotKept,     // read and dropped: most meta events, an empty system exclusive
+  Sent,        // kept and sent on by the player
+  NoteStart,   // sent: a note-on with a velocity
+  Tempo,       // sent, and sets the player's tempo
+  EndOfTrack,  // kept; ends the track and is not sent
 };
-
-enum class EventKind { ChannelMessage, NoteStart, SystemExclusive, Tempo, EndOfTrack, OtherMeta };
 
 struct Event {
-  EventKind kind = EventKind::OtherMeta;
-  std::uint32_t tempo = 0;  // microseconds per quarter note, for a Tempo
+  EventKind kind = EventKind::NotKept;
+  std::uint32_t delta = 0;
+  int tempo = 0;
 };
 
-constexpr const char* PastTrackEnd = "an event runs past the end of its track";
+// The reader's position, as fluid_midi_file keeps it: a byte read ahead to
+// stand for the running status, the end-of-file flag, the running status of
+// any kind (it starts at -1, whose bit 7 is set), and the bytes read of the
+// current track.
+struct Reader {
+  const std::uint8_t* bytes = nullptr;
+  std::int64_t size = 0;
+  std::int64_t at = 0;
+  int pushed = -1;
+  bool endOfFile = false;
+  int running = -1;
+  std::int64_t trackRead = 0;
 
-// A variable-length number: FluidSynth's reader fails one of more than four
-// bytes. Its bytes past the track's end would be read from whatever follows
-// the track, so they are refused too.
-const char* ReadNumber(TrackCursor* track, std::uint32_t* value) {
+  int Next() {
+    if (pushed >= 0) {
+      const int byte = pushed;
+      pushed = -1;
+      return byte;
+    }
+    if (at >= size) {
+      endOfFile = true;
+      return -1;
+    }
+    ++trackRead;
+    return bytes[at++];
+  }
+
+  // Reads count bytes, or as many as there are (and fails); *from is where
+  // they start. The byte read ahead is not among them.
+  bool Take(std::int64_t count, const std::uint8_t** from = nullptr) {
+    std::int64_t got = size - at < count ? size - at : count;
+    if (got < 0) got = 0;
+    if (from != nullptr) *from = bytes + at;
+    at += got;
+    if (got != count) {
+      endOfFile = true;
+      return false;
+    }
+    trackRead += count;
+    return true;
+  }
+
+  // Moves on, past the end if need be; a position outside an int fails.
+  bool Skip(std::int64_t count) {
+    const std::int64_t to = at + count;
+    if (to < 0 || to > IntMax) return false;
+    at = to;
+    endOfFile = false;
+    return true;
+  }
+};
+
+constexpr const char* EndsInsideTrack = "the file ends inside a track";
+
+std::int32_t Int32(const std::uint8_t* at) {
+  return static_cast<std::int32_t>((std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) |
+                                   (std::uint32_t{at[2]} << 8) | at[3]);
+}
+
+// A variable-length number of at most four bytes.
+const char* ReadNumber(Reader* reader, std::uint32_t* value) {
   std::uint32_t number = 0;
   for (int i = 0; i < 4; ++i) {
-    if (track->at == track->end) return PastTrackEnd;
-    const std::uint8_t byte = *track->at++;
-    number = (number << 7) | (byte & 0x7Fu);
+    const int byte = reader->Next();
+    if (byte < 0) return EndsInsideTrack;
     if ((byte & 0x80) == 0) {
-      *value = number;
+      *value = number + static_cast<std::uint32_t>(byte);
       return nullptr;
     }
+    number = (number | (static_cast<std::uint32_t>(byte) & 0x7F)) << 7;
   }
   return "a number in a track is longer than 4 bytes";
 }
 
-// Reads the next event's delta time. A track may end without an End of Track
-// event: FluidSynth stops at the chunk's end all the same and plays the track.
-const char* ReadDelta(TrackCursor* track) {
-  if (track->at == track->end) {
-    track->ended = true;
-    return nullptr;
-  }
-  std::uint32_t delta = 0;
-  if (const char* trouble = ReadNumber(track, &delta)) return trouble;
-  track->tick += delta;
-  if (track->tick > MaxTick) return "a track is longer than the synthesizer can count";
-  if (track->at == track->end) return PastTrackEnd;
-  return nullptr;
-}
-
-// Meta events whose length FluidSynth's reader checks; it fails the whole
-// file when one of them has another length.
-bool MetaLengthFits(std::uint8_t type, std::uint32_t length) {
+// Meta events whose length the reader checks; it fails the whole file when
+// one of them has another length.
+bool MetaLengthFits(int type, std::uint32_t length) {
   switch (type) {
     case 0x2F: return length == 0;  // End of Track
     case 0x51: return length == 3;  // tempo
@@ -84,135 +129,183 @@ bool MetaLengthFits(std::uint8_t type, std::uint32_t length) {
   }
 }
 
-const char* ReadEvent(TrackCursor* track, Event* event) {
-  std::uint8_t status = *track->at;
-  if (status < 0x80) {
-    // FluidSynth keeps the last status byte of any kind in force, so after a
-    // meta or system exclusive event it would read a data byte as the start
-    // of another one. The file rules cancel running status there, and at the
-    // start of each track, where FluidSynth carries over the previous track's.
-    if (track->running == 0) return "a data byte has no status in force";
-    status = track->running;
-  } else {
-    ++track->at;
+const char* ReadEvent(Reader* reader, Event* event) {
+  if (const char* trouble = ReadNumber(reader, &event->delta)) return trouble;
+  int status = reader->Next();
+  if (status < 0) return EndsInsideTrack;
+  if ((status & 0x80) == 0) {
+    // A data byte: the status of the event before stands for it, whatever
+    // kind it was. At the start of the piece there is none, and the reader
+    // takes the byte as an event of no kind, which fails below.
+    reader->pushed = status;
+    status = reader->running;
+  }
+  reader->running = status;
+
+  if (status == 0xF0) {
+    std::uint32_t length = 0;
+    if (const char* trouble = ReadNumber(reader, &length)) return trouble;
+    // An empty system exclusive message is read and dropped.
+    event->kind = EventKind::NotKept;
+    if (length == 0) return nullptr;
+    if (!reader->Take(length)) return EndsInsideTrack;
+    event->kind = EventKind::Sent;
+    return nullptr;
   }
 
   if (status == 0xFF) {
-    track->running = 0;
-    if (track->at == track->end) return PastTrackEnd;
-    const std::uint8_t type = *track->at++;
+    const int type = reader->Next();
+    if (type < 0) return EndsInsideTrack;
     std::uint32_t length = 0;
-    if (const char* trouble = ReadNumber(track, &length)) return trouble;
-    if (length > static_cast<std::size_t>(track->end - track->at)) return PastTrackEnd;
+    if (const char* trouble = ReadNumber(reader, &length)) return trouble;
+    const std::uint8_t* data = nullptr;
+    if (length > 0 && !reader->Take(length, &data)) return EndsInsideTrack;
     if (!MetaLengthFits(type, length)) return "a meta event has the wrong length for its type";
-    const std::uint8_t* data = track->at;
-    track->at += length;
-    if (type == 0x2F) {
-      // FluidSynth skips whatever the track holds after it.
-      event->kind = EventKind::EndOfTrack;
-      track->ended = true;
-    } else if (type == 0x51) {
-      // A tempo of 0 makes FluidSynth's time per tick 0, and every later
-      // event falls due at once.
-      event->kind = EventKind::Tempo;
-      event->tempo = (std::uint32_t{data[0]} << 16) | (std::uint32_t{data[1]} << 8) | data[2];
-      if (event->tempo == 0) return "it has a tempo of zero";
-    } else {
-      event->kind = EventKind::OtherMeta;
+    switch (type) {
+      case 0x01:  // text and lyrics are kept and sent on
+      case 0x05:
+        event->kind = EventKind::Sent;
+        break;
+      case 0x2F:
+        event->kind = EventKind::EndOfTrack;
+        break;
+      case 0x51:
+        event->kind = EventKind::Tempo;
+        event->tempo = (int{data[0]} << 16) | (int{data[1]} << 8) | data[2];
+        break;
+      default:
+        event->kind = EventKind::NotKept;
+        break;
     }
     return nullptr;
   }
 
-  if (status == 0xF0) {
-    track->running = 0;
-    std::uint32_t length = 0;
-    if (const char* trouble = ReadNumber(track, &length)) return trouble;
-    if (length > static_cast<std::size_t>(track->end - track->at)) return PastTrackEnd;
-    track->at += length;
-    event->kind = EventKind::SystemExclusive;
-    return nullptr;
+  // A channel message takes its data bytes as they come, even one with bit 7
+  // set, so the reader stays in step; the synthesizer drops a message whose
+  // values are out of range.
+  const int kind = status & 0xF0;
+  const int first = reader->Next();
+  if (first < 0) return EndsInsideTrack;
+  int second = 0;
+  switch (kind) {
+    case 0x80:
+    case 0x90:
+    case 0xA0:
+    case 0xB0:
+    case 0xE0:
+      second = reader->Next();
+      if (second < 0) return EndsInsideTrack;
+      break;
+    case 0xC0:
+    case 0xD0:
+      break;
+    default:
+      // Any system status but F0 and FF (the F7 escape among them), or a
+      // data byte with no status before it.
+      return status < 0 ? "a data byte has no status in force"
+                        : "it has a system message the synthesizer cannot read";
   }
-
-  // FluidSynth's reader fails the file at any other system status, the F7
-  // escape (a continued system exclusive message) among them.
-  if (status >= 0xF0) return "it has a system message the synthesizer cannot read";
-
-  const std::uint8_t kind = status & 0xF0;
-  const std::size_t dataBytes = (kind == 0xC0 || kind == 0xD0) ? 1 : 2;
-  if (dataBytes > static_cast<std::size_t>(track->end - track->at)) return PastTrackEnd;
-  // FluidSynth takes the bytes after a status as its data whatever they are:
-  // a status byte there would be played as a key or a velocity above 127.
-  for (std::size_t i = 0; i < dataBytes; ++i) {
-    if (track->at[i] >= 0x80) return "a channel message has a status byte where data belongs";
-  }
-  event->kind = (kind == 0x90 && track->at[1] != 0) ? EventKind::NoteStart : EventKind::ChannelMessage;
-  track->at += dataBytes;
-  track->running = status;
+  event->kind = (kind == 0x90 && second != 0) ? EventKind::NoteStart : EventKind::Sent;
   return nullptr;
 }
 
-// Times are kept in microseconds times the division, so ticks turn into time
-// exactly: a tick lasts tempo / division microseconds. Ticks stay below 2^31
-// and tempos below 2^24, so they stay below 2^55.
-struct PlayClock {
-  std::uint64_t tempo = DefaultTempo;
-  std::uint64_t tempoTick = 0;  // where the tempo in force began
-  std::uint64_t tempoTime = 0;
-
-  std::uint64_t TimeAt(std::uint64_t tick) const { return tempoTime + (tick - tempoTick) * tempo; }
-
-  void ChangeTempo(std::uint64_t tick, std::uint64_t microsecondsPerQuarter) {
-    tempoTime = TimeAt(tick);
-    tempoTick = tick;
-    tempo = microsecondsPerQuarter;
-  }
+// An event the reader keeps, as the second pass needs it: its tick, its
+// kind, and for a tempo the tempo.
+struct KeptEvent {
+  std::uint32_t tick = 0;
+  EventKind kind = EventKind::Sent;
+  int tempo = 0;
 };
 
-// The last MidiBurstNotes note starts: a new one within the burst window of
-// the oldest of them means more than that many start together.
-struct BurstWindow {
-  std::uint64_t starts[MidiBurstNotes] = {};
-  int count = 0;
-  int oldest = 0;
+// The events the reader keeps, in the order it reads them: a fixed pool the
+// size of the load limit (2.4 MB), so that the second pass plays them without
+// reading the piece again. One check uses it at a time, on the game's thread.
+KeptEvent keptEvents[MidiLoadEvents];
 
-  bool Add(std::uint64_t time, std::uint64_t window) {
-    if (count == MidiBurstNotes && time - starts[oldest] < window) return false;
-    starts[oldest] = time;
-    oldest = (oldest + 1) % MidiBurstNotes;
-    count = std::min(count + 1, MidiBurstNotes);
-    return true;
-  }
+// Which of keptEvents are a track's.
+struct TrackSpan {
+  int first = 0;
+  int end = 0;
 };
 
-// Events counted per millisecond over the last MidiRateWindowMilliseconds
-// milliseconds: a fixed few kilobytes however many events the window holds.
-struct RateWindow {
-  std::uint32_t perMillisecond[MidiRateWindowMilliseconds] = {};
-  std::uint64_t millisecond = 0;  // the newest one counted
-  std::uint64_t total = 0;
-
-  bool Add(std::uint64_t now) {
-    if (now > millisecond) {
-      const std::uint64_t steps = std::min<std::uint64_t>(now - millisecond, MidiRateWindowMilliseconds);
-      for (std::uint64_t i = 1; i <= steps; ++i) {
-        std::uint32_t& slot = perMillisecond[(millisecond + i) % MidiRateWindowMilliseconds];
-        total -= slot;
-        slot = 0;
-      }
-      millisecond = now;
+// The first pass: the chunks and events as the reader reads them, counting
+// what it keeps and keeping it in keptEvents while it fits. Fills
+// spans[0, reading->tracks).
+const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCount, TrackSpan* spans,
+                       MidiPieceReading* reading) {
+  Reader reader;
+  reader.bytes = bytes;
+  reader.size = static_cast<std::int64_t>(size);
+  reader.at = 14;
+  for (int track = 0; track < trackCount; ++track) {
+    const std::uint8_t* chunk = nullptr;
+    if (!reader.Take(8, &chunk)) return "the file ends before its last track";
+    // The reader fails at a name that is not ASCII (up to a zero byte).
+    for (int i = 0; i < 4 && chunk[i] != 0; ++i) {
+      if (chunk[i] >= 0x80) return "a chunk's name is not ASCII";
     }
-    ++perMillisecond[millisecond % MidiRateWindowMilliseconds];
-    return ++total <= MidiRateEvents;
+    // Past another chunk, the reader goes on reading lengths under the same
+    // name and never reaches the track; it fails at the file's end, or reads
+    // the same bytes for ever.
+    if (std::memcmp(chunk, "MTrk", 4) != 0) return "a chunk before its last track is not a track";
+    // A length of 2 GiB or more is negative to the reader: the track is
+    // empty and the next chunk's name is read from what follows the length.
+    const std::int64_t length = Int32(chunk + 4);
+    TrackSpan& span = spans[track];
+    span.first = static_cast<int>(reading->events < MidiLoadEvents ? reading->events : MidiLoadEvents);
+    reader.trackRead = 0;
+    std::int64_t tick = 0;
+    bool ended = false;
+    while (!ended && reader.trackRead < length) {
+      Event event;
+      if (const char* trouble = ReadEvent(&reader, &event)) return trouble;
+      tick += event.delta;
+      if (tick > IntMax) {
+        reading->overLimit = true;
+        return "a track is longer than the synthesizer can count";
+      }
+      if (event.kind == EventKind::NotKept) continue;
+      if (reading->events < MidiLoadEvents) {
+        keptEvents[reading->events] = {static_cast<std::uint32_t>(tick), event.kind, event.tempo};
+      }
+      ++reading->events;
+      if (event.kind == EventKind::NoteStart) ++reading->noteStarts;
+      if (event.kind == EventKind::EndOfTrack) {
+        ended = true;
+      } else {
+        ++reading->sentEvents;
+      }
+      if (tick > reading->lastTick) reading->lastTick = tick;
+    }
+    span.end = static_cast<int>(reading->events < MidiLoadEvents ? reading->events : MidiLoadEvents);
+    // Whatever the chunk holds after its End of Track is skipped; past the
+    // file's end that leaves nothing more to read, which is fine once the
+    // last track is in.
+    if (reader.trackRead < length && !reader.Skip(length - reader.trackRead)) {
+      return "a chunk runs past what the synthesizer can count";
+    }
+    ++reading->tracks;
+  }
+  return nullptr;
+}
+
+// A track's next kept event, for the second pass.
+struct TrackCursor {
+  int at = 0;
+  int end = 0;
+  std::int64_t tick = 0;  // of the event at `at`
+
+  bool Done() const { return at == end; }
+  void Advance() {
+    if (++at < end) tick = keptEvents[at].tick;
   }
 };
 
 // The tracks that have events left, as a binary heap ordered by the tick of
-// each one's next event, so that the events of all tracks come out in time
-// order in one pass over the bytes. Which of two tracks goes first at one
-// tick does not matter: a tempo event changes the time of later ticks only.
+// each one's next event.
 struct TrackQueue {
   TrackCursor* tracks = nullptr;
-  int heap[128] = {};
+  int heap[MidiMaxTracks] = {};
   int count = 0;
 
   bool Before(int a, int b) const { return tracks[a].tick < tracks[b].tick; }
@@ -247,62 +340,207 @@ struct TrackQueue {
   }
 };
 
-// Reads the events of every track in time order, as FluidSynth's player
-// sends them: a tempo event of any track sets the tempo for all of them.
-// Every event is read here once, so the piece's faults are found on the way.
-const char* WalkTracks(TrackCursor* tracks, int trackCount, std::uint64_t division) {
-  PlayClock clock;
-  BurstWindow burst;
-  RateWindow rate;
-  const std::uint64_t burstWindow = static_cast<std::uint64_t>(MidiBurstWindowMicroseconds) * division;
-  const std::uint64_t millisecond = 1000 * division;
+// The player's clock. At each step it works out the tick it has reached from
+// the tempo in force, in milliseconds a tick kept as a float, and sends every
+// event up to that tick; a tempo event it sends counts from the tick and time
+// of that step, not from its own.
+struct PlayerClock {
+  int division = 0;
+  float tickMilliseconds = TickMillisecondsWithoutDivision;
+  std::int64_t startTick = 0;
+  std::int64_t startMillisecond = 0;
 
+  void SetTempo(int tempo) {
+    // The player ignores tempos while the quarter note has no ticks.
+    if (division == 0) return;
+    tickMilliseconds = static_cast<float>(tempo) / static_cast<float>(division) / 1000.0f;
+  }
+
+  // Whether the step at millisecond `at` reaches `tick`: the player rounds
+  // the ticks it has gone through to the nearest. Past what an int holds,
+  // its tick turns negative, which as the unsigned tick it compares with
+  // reaches every tick there is (and so does a tempo of zero).
+  bool Reaches(std::int64_t at, std::int64_t tick) const {
+    const double gone = static_cast<double>(at - startMillisecond) / static_cast<double>(tickMilliseconds) + 0.5;
+    if (!(gone < 2'147'483'648.0)) return true;  // NaN too
+    return startTick + static_cast<std::int64_t>(gone) >= tick;
+  }
+
+  // The tick reached at millisecond `at`; IntMax + 1 for every tick.
+  std::int64_t TickAt(std::int64_t at) const {
+    const double gone = static_cast<double>(at - startMillisecond) / static_cast<double>(tickMilliseconds) + 0.5;
+    if (!(gone < 2'147'483'648.0)) return IntMax + 1;
+    const std::int64_t tick = startTick + static_cast<std::int64_t>(gone);
+    return tick > IntMax ? IntMax + 1 : tick;
+  }
+
+  // The first millisecond from `from` on at which `tick` is reached.
+  std::int64_t FirstReaching(std::int64_t from, std::int64_t tick) const {
+    if (Reaches(from, tick)) return from;
+    // The step's rounding reaches a tick half a tick early; the guess is off
+    // by no more than the arithmetic's rounding.
+    const double guess =
+        std::ceil((static_cast<double>(tick - startTick) - 0.5) * static_cast<double>(tickMilliseconds));
+    std::int64_t at = startMillisecond + static_cast<std::int64_t>(guess);
+    if (at < from) at = from;
+    while (at > from && Reaches(at - 1, tick)) --at;
+    while (!Reaches(at, tick)) ++at;
+    return at;
+  }
+};
+
+// The millisecond the player is told at step `step`, as the synthesizer's
+// sample timer works it out.
+std::int64_t StepMillisecond(std::int64_t step) {
+  return static_cast<std::int64_t>(1000.0 * static_cast<double>(step * FramesPerStep) / FramesPerSecond);
+}
+
+// The first step whose millisecond is `at` or later.
+std::int64_t FirstStepFrom(std::int64_t at) {
+  std::int64_t step = static_cast<std::int64_t>(static_cast<double>(at) * FramesPerSecond / (1000.0 * FramesPerStep));
+  while (step > 0 && StepMillisecond(step - 1) >= at) --step;
+  while (StepMillisecond(step) < at) ++step;
+  return step;
+}
+
+// The steps of the last second, each with what it sent: the burst window
+// sums the note starts of the steps within it, the rate window the events.
+// Steps lie at least a millisecond apart, so a second holds at most 1,000.
+struct StepWindows {
+  struct Step {
+    std::int64_t millisecond = 0;
+    std::int64_t events = 0;
+    std::int64_t notes = 0;
+  };
+  static constexpr int Capacity = 1024;
+  static_assert(Capacity > MidiRateWindowMilliseconds);
+  Step steps[Capacity];
+  int newest = -1;
+  int rateOldest = 0;
+  int burstOldest = 0;
+  std::int64_t rateEvents = 0;
+  std::int64_t burstNotes = 0;
+
+  const char* Add(std::int64_t millisecond, std::int64_t events, std::int64_t notes) {
+    newest = (newest + 1) % Capacity;
+    steps[newest] = {millisecond, events, notes};
+    rateEvents += events;
+    burstNotes += notes;
+    while (steps[rateOldest].millisecond <= millisecond - MidiRateWindowMilliseconds) {
+      rateEvents -= steps[rateOldest].events;
+      rateOldest = (rateOldest + 1) % Capacity;
+    }
+    while (steps[burstOldest].millisecond <= millisecond - MidiBurstWindowMicroseconds / 1000) {
+      burstNotes -= steps[burstOldest].notes;
+      burstOldest = (burstOldest + 1) % Capacity;
+    }
+    if (burstNotes > MidiBurstNotes) return "too many notes start at once";
+    if (rateEvents > MidiRateEvents) return "it has more events a second than the synthesizer can play";
+    return nullptr;
+  }
+};
+
+// The second pass: every track's kept events, merged in time as the player
+// sends them, one step at a time.
+const char* PlayTracks(const TrackSpan* spans, int trackCount, int division) {
+  TrackCursor tracks[MidiMaxTracks];
   TrackQueue queue;
   queue.tracks = tracks;
   for (int i = 0; i < trackCount; ++i) {
-    if (const char* trouble = ReadDelta(&tracks[i])) return trouble;
-    if (!tracks[i].ended) queue.Add(i);
+    TrackCursor& track = tracks[i];
+    track.at = spans[i].first;
+    track.end = spans[i].end;
+    if (track.Done()) continue;
+    track.tick = keptEvents[track.at].tick;
+    queue.Add(i);
   }
 
-  // Events at one tick share their time: it is worked out once per tick.
-  std::uint64_t tick = 0;
-  std::uint64_t now = 0;
-  std::uint64_t nowMillisecond = 0;
-  Event event;
+  PlayerClock clock;
+  clock.division = division;
+  clock.SetTempo(DefaultTempo);
+  StepWindows windows;
+  std::int64_t step = 0;  // the first step, at millisecond 0, reads the piece
   while (queue.count > 0) {
-    TrackCursor& track = tracks[queue.heap[0]];
-    if (const char* trouble = ReadEvent(&track, &event)) return trouble;
-    if (track.tick != tick) {
-      tick = track.tick;
-      now = clock.TimeAt(tick);
-      nowMillisecond = now / millisecond;
+    const std::int64_t at = clock.FirstReaching(StepMillisecond(step), tracks[queue.heap[0]].tick);
+    step = FirstStepFrom(at);
+    const std::int64_t now = StepMillisecond(step);
+    const std::int64_t reached = clock.TickAt(now);
+    std::int64_t events = 0;
+    std::int64_t notes = 0;
+    // The player sends each track's events in turn, so when several tempo
+    // events fall in one step, the last of the last track that has one
+    // stays in force.
+    int tempoTrack = -1;
+    int tempo = 0;
+    while (queue.count > 0 && tracks[queue.heap[0]].tick <= reached) {
+      const int index = queue.heap[0];
+      TrackCursor& track = tracks[index];
+      const KeptEvent& event = keptEvents[track.at];
+      switch (event.kind) {
+        case EventKind::NoteStart:
+          ++notes;
+          ++events;
+          break;
+        case EventKind::Tempo:
+          if (index >= tempoTrack) {
+            tempoTrack = index;
+            tempo = event.tempo;
+          }
+          ++events;
+          break;
+        case EventKind::Sent:
+          ++events;
+          break;
+        case EventKind::EndOfTrack:
+        case EventKind::NotKept:
+          break;
+      }
+      track.Advance();
+      if (track.Done()) {
+        queue.RemoveFirst();
+      } else {
+        queue.SettleFirst();
+      }
     }
-    switch (event.kind) {
-      case EventKind::Tempo:
-        // The time of its own tick stays as it was.
-        clock.ChangeTempo(tick, event.tempo);
-        break;
-      case EventKind::NoteStart:
-        if (!burst.Add(now, burstWindow)) return "too many notes start at once";
-        [[fallthrough]];
-      case EventKind::ChannelMessage:
-      case EventKind::SystemExclusive:
-        // Every event that reaches the synthesizer costs it work; meta events
-        // other than tempos stay in the player.
-        if (!rate.Add(nowMillisecond)) return "it has more events a second than the synthesizer can play";
-        break;
-      case EventKind::EndOfTrack:
-      case EventKind::OtherMeta:
-        break;
+    if (const char* trouble = windows.Add(now, events, notes)) return trouble;
+    if (tempoTrack >= 0 && division != 0) {
+      clock.SetTempo(tempo);
+      clock.startTick = reached;
+      clock.startMillisecond = now;
     }
-    if (!track.ended) {
-      if (const char* trouble = ReadDelta(&track)) return trouble;
-    }
-    if (track.ended) {
-      queue.RemoveFirst();
-    } else if (track.tick != tick) {
-      queue.SettleFirst();
-    }
+    ++step;
+  }
+  return nullptr;
+}
+
+const char* Read(const std::uint8_t* bytes, std::size_t size, MidiPieceReading* reading) {
+  if (bytes == nullptr || size < 4 || std::memcmp(bytes, "MThd", 4) != 0) return "it is not a MIDI file";
+  if (size < 14) return "the file ends inside its header";
+  if (size > static_cast<std::size_t>(IntMax)) return "it is larger than the synthesizer reads";
+  // The reader checks only the low byte of the header's length and takes the
+  // first track to start right after the six bytes it knows.
+  if (bytes[7] != 6) return "its header is not 6 bytes long";
+  // It checks the low byte of the format as a signed one, and uses neither.
+  if (bytes[9] > 2 && bytes[9] < 0x80) return "its format is not 0, 1 or 2";
+  // The track count's bytes are read as signed ones, the high byte taken as
+  // bits 16 to 23: only 1 to 127 tracks are read as written, and a count
+  // that comes out at 0 or less loads no track and plays nothing.
+  if (bytes[10] == 0 && bytes[11] == 0) return "it has no tracks";
+  if (bytes[10] != 0 || bytes[11] > MidiMaxTracks) return "it has more than 127 tracks";
+  if ((bytes[12] & 0x80) != 0) return "it counts time in SMPTE frames";
+  const int trackCount = bytes[11];
+  const int division = (int{bytes[12]} << 8) | bytes[13];
+
+  TrackSpan spans[MidiMaxTracks];
+  if (const char* trouble = ReadTracks(bytes, size, trackCount, spans, reading)) return trouble;
+  if (reading->events > MidiLoadEvents) {
+    reading->overLimit = true;
+    return "it has more events than the synthesizer can load at once";
+  }
+  if (reading->noteStarts == 0) return "it has no notes";
+  if (const char* trouble = PlayTracks(spans, reading->tracks, division)) {
+    reading->overLimit = true;
+    return trouble;
   }
   return nullptr;
 }
@@ -311,58 +549,10 @@ const char* WalkTracks(TrackCursor* tracks, int trackCount, std::uint64_t divisi
 
 MidiPieceReading ReadMidiPiece(const std::uint8_t* bytes, std::size_t size) {
   MidiPieceReading reading;
-  reading.trouble = MidiPieceTrouble(bytes, size);
+  reading.trouble = Read(bytes, size, &reading);
   return reading;
 }
 
-const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size) {
-  if (bytes == nullptr || size < 4 || std::memcmp(bytes, "MThd", 4) != 0) return "it is not a MIDI file";
-  if (size < 8) return "the file ends inside its header";
-  // FluidSynth reads the six bytes of the header it knows and takes the
-  // track chunks to start right after them; it checks only the length's last
-  // byte, so a longer header would be misread and is refused like the others.
-  if (BigEndian32(bytes + 4) != 6) return "its header is not 6 bytes long";
-  if (size < 14) return "the file ends inside its header";
-  if (BigEndian16(bytes + 8) > 2) return "its format is not 0, 1 or 2";
-  // A format 0 piece of several tracks is played like a format 1 piece,
-  // and a format 2 piece's sequences all at once, by FluidSynth; both pass.
-  const std::uint32_t trackCount = BigEndian16(bytes + 10);
-  if (trackCount == 0) return "it has no tracks";
-  // FluidSynth's player holds 128 tracks. Its reader also takes the count's
-  // high byte as bits 16 to 23, so a count of 256 or more is misread as well.
-  if (trackCount > 128) return "it has more than 128 tracks";
-  const std::uint32_t division = BigEndian16(bytes + 12);
-  if ((division & 0x8000) != 0) return "it counts time in SMPTE frames";
-  // No ticks per quarter note leave FluidSynth's player at tick 0 forever.
-  if (division == 0) return "its quarter note has no ticks";
-
-  TrackCursor tracks[128];
-  std::uint32_t found = 0;
-  std::size_t position = 14;
-  // FluidSynth reads chunks only until it has as many tracks as the header
-  // says: whatever follows the last one is never read, and passes.
-  while (found < trackCount) {
-    if (size - position < 8) return "the file ends before its last track";
-    const std::uint8_t* chunk = bytes + position;
-    // FluidSynth fails a file at a chunk whose name is not ASCII.
-    for (int i = 0; i < 4; ++i) {
-      if (chunk[i] >= 0x80) return "a chunk's name is not ASCII";
-    }
-    // A length past the file's end leaves FluidSynth reading a track from
-    // the next chunk's bytes or failing at the end of the file; one of 2 GiB
-    // or more is negative to it and can send it back over the same chunk.
-    const std::uint32_t length = BigEndian32(chunk + 4);
-    if (length > size - position - 8) return "a chunk runs past the end of the file";
-    // Chunks of any other name are skipped, as FluidSynth and the file rules
-    // both do.
-    if (std::memcmp(chunk, "MTrk", 4) == 0) {
-      TrackCursor& track = tracks[found++];
-      track.at = chunk + 8;
-      track.end = track.at + length;
-    }
-    position += 8 + std::size_t{length};
-  }
-  return WalkTracks(tracks, static_cast<int>(found), division);
-}
+const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size) { return ReadMidiPiece(bytes, size).trouble; }
 
 }  // namespace plat

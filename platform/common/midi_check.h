@@ -33,9 +33,11 @@ struct MidiPieceReading {
   std::int64_t lastTick = 0;
 };
 
-// Reads a piece as the synthesizer's reader and player would. Two passes over
-// the bytes and a few kilobytes of stack, whatever the piece holds; nothing
-// outside [bytes, bytes + size) is read.
+// Reads a piece as the synthesizer's reader and player would: one pass over
+// the bytes and one over the events kept (at most MidiLoadEvents, in a fixed
+// pool), with a few tens of kilobytes of stack, whatever the piece holds.
+// Nothing outside [bytes, bytes + size) is read. For the game's thread: one
+// check at a time.
 MidiPieceReading ReadMidiPiece(const std::uint8_t* bytes, std::size_t size);
 
 // ReadMidiPiece's trouble alone.
@@ -45,13 +47,42 @@ const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size);
 // count's low byte as a signed one: a count of 128 or more loads no track.
 inline constexpr int MidiMaxTracks = 127;
 
-// The limits below are measured on the synthesizer as the mixer drives it:
-// 44,100 frames a second, its player stepping every 64 frames.
-// (Figures and limits are written in midi_check.cpp's first lines.)
+// How much a piece may ask of the synthesizer, as the mixer drives it: 44,100
+// frames a second, 4,096 a call, the player stepping every 64 frames (every
+// 1.45 ms) and sending at each step every event its tempo has reached.
+//
+// Each note start costs a voice (there are 256; when all are sounding an
+// older one is cut off) and each event some work in the mix it falls due in.
+// Rendered with the TimGM6mb SoundFont, one core of the machine the game is
+// built on needed per second of music:
+//   0.27-0.47 s  sixteen channels starting a note at every tick and ending it
+//                at the next, 960 ticks a quarter at 120 beats a minute
+//                (61,440 events a second, at most 320 note starts in 10 ms);
+//   0.38-0.61 s  100,000 events a second, as the same at 1,562 ticks a quarter
+//                or as 2,048 note starts at once every 20.5 ms;
+//   0.65-0.97 s  200,000 a second; 1.15-1.43 s at 400,000.
+// A burst of note starts at one instant took the mix it fell in 9 ms for 320
+// notes, 15-24 ms for 2,048, 58-98 ms (a whole 93 ms mix) for 16,384. The
+// burst and rate limits sit between what plays and what cannot: 2,048 note
+// starts in 10 ms is 6 times the busiest piece above and an eighth of a burst
+// that fills a mix; 100,000 events a second is 1.6 times that piece and half
+// of what one core renders in time.
 inline constexpr int MidiBurstNotes = 2048;  // note starts within one burst window
 inline constexpr std::int64_t MidiBurstWindowMicroseconds = 10'000;
 inline constexpr int MidiRateEvents = 100'000;  // events sent on within one rate window
 inline constexpr int MidiRateWindowMilliseconds = 1'000;
-inline constexpr int MidiLoadEvents = 1'000'000;  // events the reader keeps, placeholder until measured
+
+// The synthesizer reads the whole piece into a list of its own in the first
+// mix of every play, the mixer held all the while, keeping every channel
+// message, system exclusive message with data, text, lyric, tempo and End of
+// Track. That first mix took, in processor time (the least of five plays),
+// for events one tick apart:
+//   200,000  50 ms as notes, 66 ms as control changes, 72 ms as empty texts
+//   400,000  123 ms, 104 ms, 151 ms
+//   1,000,000  179 ms, 294 ms, 445 ms
+// holding 48 bytes an event, 80 a text. 200,000 events load in about 70 ms
+// at most, more than ten times the events of the busiest piece of music
+// found in the wild (17,836).
+inline constexpr int MidiLoadEvents = 200'000;  // events the reader keeps
 
 }  // namespace plat

@@ -1,14 +1,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "platform/common/sound_bytes.h"
 #include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sound_conversion.h"
 #include "platform/sound.h"
 
 namespace {
@@ -16,16 +15,6 @@ namespace {
 // The engine can hold 70 sounds of up to 10 buffers each. Buffer n plays on
 // mixer channel n, so a buffer's restart cuts only itself off.
 constexpr int BufferCount = 700;
-
-// The converter gets the samples a piece at a time, each about this many of
-// the device's frames, so that what it holds while converting stays small at
-// any rate.
-constexpr std::uint64_t PieceDeviceFrames = 2048;
-// SDL 2.26's stream keeps up to 1024 source frames back for its resampler
-// until more come, and its flush loses some of them: silence pushes them out
-// instead. A stream that still owes frames after this much silence has failed.
-constexpr std::uint32_t MaxSilentFrames = 4096;
-constexpr std::uint32_t SilenceBytes = 4096;
 
 struct SoundBuffer {
   bool used = false;
@@ -60,9 +49,7 @@ bool PlayableFormat(const plat::PcmFormat& format) {
 
 // Converts the samples to the device's own format once, so that a play only
 // hands the mixer a ready chunk. What the buffer keeps is weighed against what
-// the budget has left before a byte is taken, and is the one block taken for
-// it: the stream converts a piece at a time into it, so its own working
-// memory stays a few pieces whatever the sound's length.
+// the budget has left before a byte is taken.
 bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::uint32_t size,
              SoundBuffer* out) {
   int deviceRate = 0;
@@ -72,46 +59,9 @@ bool Convert(const plat::PcmFormat& format, const std::uint8_t* samples, std::ui
   const plat::SoundDeviceFormat device{deviceRate, deviceChannels, SDL_AUDIO_BITSIZE(deviceFormat) / 8};
   const std::uint64_t kept = plat::SoundBytesKept(format, size, device);
   if (kept == 0 || kept > plat::SoundBufferBudgetBytes - HeldBytes()) return false;
-  const SDL_AudioFormat source = format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  SDL_AudioStream* stream = SDL_NewAudioStream(source, static_cast<Uint8>(format.channels), format.samplesPerSecond,
-                                               deviceFormat, static_cast<Uint8>(deviceChannels), deviceRate);
-  if (stream == nullptr) return false;
-  Uint8* converted = static_cast<Uint8*>(SDL_malloc(static_cast<std::size_t>(kept)));
-  if (converted == nullptr) {
-    SDL_FreeAudioStream(stream);
-    return false;
-  }
-  // Only whole sample frames are played, and pieces are whole frames.
-  const std::uint32_t frameBytes = static_cast<std::uint32_t>(format.blockAlign);
-  const std::uint32_t bytes = size - size % frameBytes;
-  const std::uint32_t pieceFrames = static_cast<std::uint32_t>(std::max<std::uint64_t>(
-      1, PieceDeviceFrames * static_cast<std::uint64_t>(format.samplesPerSecond) / static_cast<std::uint64_t>(deviceRate)));
-  const std::uint32_t pieceBytes = std::min(pieceFrames, SilenceBytes / frameBytes) * frameBytes;
-  Uint8 silence[SilenceBytes];
-  std::memset(silence, format.bitsPerSample == 8 ? 0x80 : 0, sizeof silence);
-  std::uint32_t given = 0;
-  std::uint32_t silentFrames = 0;
-  std::uint64_t taken = 0;
-  bool failed = false;
-  while (!failed && taken < kept && silentFrames <= MaxSilentFrames) {
-    const std::uint32_t next = given < bytes ? std::min(pieceFrames * frameBytes, bytes - given) : pieceBytes;
-    const Uint8* from = given < bytes ? samples + given : silence;
-    if (given < bytes) {
-      given += next;
-    } else {
-      silentFrames += next / frameBytes;
-    }
-    failed = SDL_AudioStreamPut(stream, from, static_cast<int>(next)) != 0;
-    const int ready = failed ? 0 : SDL_AudioStreamAvailable(stream);
-    const std::uint64_t want = std::min<std::uint64_t>(static_cast<std::uint64_t>(std::max(ready, 0)), kept - taken);
-    if (want > 0) {
-      const int got = SDL_AudioStreamGet(stream, converted + taken, static_cast<int>(want));
-      failed = got <= 0;
-      taken += static_cast<std::uint64_t>(std::max(got, 0));
-    }
-  }
-  SDL_FreeAudioStream(stream);
-  Mix_Chunk* chunk = taken == kept ? Mix_QuickLoad_RAW(converted, static_cast<Uint32>(kept)) : nullptr;
+  const sdlb::DeviceAudio deviceAudio{deviceRate, deviceFormat, deviceChannels};
+  Uint8* converted = sdlb::ConvertSoundToDevice(format, samples, size, deviceAudio, kept);
+  Mix_Chunk* chunk = converted != nullptr ? Mix_QuickLoad_RAW(converted, static_cast<Uint32>(kept)) : nullptr;
   if (chunk == nullptr) {
     SDL_free(converted);
     return false;

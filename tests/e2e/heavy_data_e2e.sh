@@ -5,7 +5,7 @@
 # - a sound of 32 MiB (the largest sound file read) of 8-bit mono samples at
 #   11,025 Hz, which the device's format would make 16 times larger, as
 #   BOM.WAV, and then as SHOT.WAV too: each gets its sound buffer's box within
-#   2 s of the start, the game's memory never reaches 200 MB, and the game
+#   2 s of the start, the game's memory never reaches 150 MB, and the game
 #   carries on to its title and into a stage;
 # - a sound of 16-bit mono samples at 22,050 Hz, which the device's format
 #   (44.1 kHz stereo 16-bit) makes 4 times larger, as BOM.WAV beside the real
@@ -26,7 +26,7 @@ buffer_box="$box_caption: oxSound::LoadObject : サウンドバッファが生�
 largest_picture_bytes=67110026
 largest_sound_bytes=$((32 << 20))
 peak_bound_kb=$((200 * 1024))
-budget_full_peak_bound_kb=$((150 * 1024))
+sound_peak_bound_kb=$((150 * 1024))
 mib=$((1 << 20))
 held_more_bound_kb=$((16 * 1024))
 
@@ -146,10 +146,10 @@ padded_title() {
   truncate -s "$largest_picture_bytes" "$1/IMAGE/TITLEC.BMP"
 }
 
-run_case long-sound 1 long_bom
-run_case two-long-sounds 2 long_shot_and_bom
+run_case long-sound 1 long_bom "$sound_peak_bound_kb"
+run_case two-long-sounds 2 long_shot_and_bom "$sound_peak_bound_kb"
 run_case converted-past-budget 1 converted_past_budget_bom
-run_case budget-full 0 budget_full_bom "$budget_full_peak_bound_kb"
+run_case budget-full 0 budget_full_bom "$sound_peak_bound_kb"
 
 run_case real-files 0 as_it_is
 real_held_kb=$stage_held_kb

@@ -6,8 +6,8 @@
 //     events and note starts, over as many ticks, as the check says (and,
 //     where the player's lists can be read, hold as many tracks and events);
 //   - a piece the check refuses as unreadable must be one FluidSynth fails
-//     to load (hangs and crashes included) or plays as silence: it sends
-//     nothing;
+//     to load (hangs and crashes included) or plays as silence: it starts no
+//     note, whatever else it sends (a piece the check passes must start one);
 //   - a piece the check refuses for the game's own limits is counted only.
 // Prints each disagreement with the seed and the piece's index, the counts,
 // and "N passed, N failed" (failed: the disagreements); exits 1 on any.
@@ -65,9 +65,9 @@ struct Options {
 // How a piece fared: the first four agree, the last four disagree.
 enum class Fate {
   PlayedAlike,       // passed; FluidSynth sent what the check says
-  PlayedPastCap,     // passed; FluidSynth still playing at the cap, nothing yet against the check
+  PlayedPastCap,     // passed; FluidSynth still playing at the cap, what it has sent and keeps alike
   RefusedAndFailed,  // refused as unreadable; FluidSynth fails to load it, hangs or crashes
-  RefusedAndSilent,  // refused as unreadable; FluidSynth sends nothing
+  RefusedAndSilent,  // refused as unreadable; FluidSynth plays it through and starts no note
   OverLimit,         // refused for the game's own limits: not compared
   PassedButFails,
   PassedButSilent,
@@ -81,7 +81,7 @@ bool Disagrees(Fate fate) { return fate >= Fate::PassedButFails; }
 const char* FateName(Fate fate) {
   switch (fate) {
     case Fate::PlayedAlike: return "passed, and FluidSynth plays it alike";
-    case Fate::PlayedPastCap: return "passed, and FluidSynth still plays at the cap (ticks alike)";
+    case Fate::PlayedPastCap: return "passed, and FluidSynth still plays at the cap (what it keeps alike)";
     case Fate::RefusedAndFailed: return "refused as unreadable, and FluidSynth fails to load it";
     case Fate::RefusedAndSilent: return "refused as unreadable, and FluidSynth plays nothing";
     case Fate::OverLimit: return "refused over the game's limits (not compared)";
@@ -94,14 +94,22 @@ const char* FateName(Fate fate) {
 }
 
 bool SynthFailed(const SynthOutcome& synth) { return synth.hung || synth.crashed || !synth.loaded; }
-bool SynthSilent(const SynthOutcome& synth) { return !SynthFailed(synth) && synth.finished && synth.sent == 0; }
+// Without a note start the synthesizer makes no sound, whatever tempos, texts,
+// controllers or system exclusive messages it is sent. A piece still playing
+// at the cap is silent when the player's lists hold no note start.
+bool SynthSilent(const SynthOutcome& synth) {
+  if (SynthFailed(synth)) return false;
+  return synth.finished ? synth.noteStarts == 0 : synth.noteStartsKept == 0;
+}
 
 bool FiguresAlike(const plat::MidiPieceReading& check, const SynthOutcome& synth) {
   if (check.lastTick != synth.totalTicks) return false;
   if (synth.tracks >= 0 && (check.tracks != synth.tracks || check.events != synth.events)) return false;
   if (synth.finished) return check.sentEvents == synth.sent && check.noteStarts == synth.noteStarts;
-  // Cut off at the cap: what was sent so far may fall short, never over.
-  return synth.sent <= check.sentEvents && synth.noteStarts <= check.noteStarts;
+  // Cut off at the cap: what was sent so far may fall short, never over; the
+  // player's lists hold what it would send in the end.
+  if (synth.sent > check.sentEvents || synth.noteStarts > check.noteStarts) return false;
+  return synth.tracks < 0 || (check.sentEvents == synth.sendableKept && check.noteStarts == synth.noteStartsKept);
 }
 
 Fate Judge(const plat::MidiPieceReading& check, const SynthOutcome& synth) {
@@ -362,7 +370,7 @@ int main(int argc, char** argv) {
   std::printf("\npieces: %" PRIu64 " in %.1f s\n", options.pieces, seconds);
   for (int fate = 0; fate < FateCount; ++fate) {
     if (fate == static_cast<int>(Fate::PassedButFails)) std::printf("mismatches: %zu\n", disagreements.size());
-    std::printf("  %-62s %" PRId64 "\n", FateName(static_cast<Fate>(fate)), fates[fate]);
+    std::printf("  %-68s %" PRId64 "\n", FateName(static_cast<Fate>(fate)), fates[fate]);
   }
   std::printf("  (FluidSynth hung on %" PRId64 " and crashed on %" PRId64 ")\n", hangs, crashes);
   const std::uint64_t failed = disagreements.size();

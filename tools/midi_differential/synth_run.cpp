@@ -75,13 +75,19 @@ bool AllTracksPlayed(const PlayerHead* player) {
   return true;
 }
 
-std::int64_t EventsKept(const PlayerHead* player) {
-  std::int64_t events = 0;
+void CountKept(const PlayerHead* player, SynthOutcome* outcome) {
+  outcome->tracks = player->ntracks;
+  outcome->events = 0;
+  outcome->sendableKept = 0;
+  outcome->noteStartsKept = 0;
   for (int i = 0; i < player->ntracks; ++i) {
     if (player->track[i] == nullptr) continue;
-    for (const PlayerEvent* event = player->track[i]->first; event != nullptr; event = event->next) ++events;
+    for (const PlayerEvent* event = player->track[i]->first; event != nullptr; event = event->next) {
+      ++outcome->events;
+      if (event->type != 0x2F) ++outcome->sendableKept;
+      if (event->type == 0x90 && event->param2 != 0) ++outcome->noteStartsKept;
+    }
   }
-  return events;
 }
 
 SynthOutcome Play(const std::uint8_t* bytes, std::size_t size, const SynthOptions& options, bool readLists);
@@ -128,10 +134,7 @@ SynthOutcome Play(const std::uint8_t* bytes, std::size_t size, const SynthOption
   outcome.loaded = fluid_player_get_status(player) == FLUID_PLAYER_PLAYING;
   if (outcome.loaded) {
     outcome.totalTicks = fluid_player_get_total_ticks(player);
-    if (lists != nullptr) {
-      outcome.tracks = lists->ntracks;
-      outcome.events = EventsKept(lists);
-    }
+    if (lists != nullptr) CountKept(lists, &outcome);
     while (true) {
       if (fluid_player_get_status(player) != FLUID_PLAYER_PLAYING) {
         outcome.finished = true;

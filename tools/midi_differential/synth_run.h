@@ -31,6 +31,8 @@ struct SynthOutcome {
   // the events they keep, End of Track events included.
   std::int32_t tracks = -1;
   std::int64_t events = -1;
+  std::int64_t sendableKept = -1;    // those events but End of Track: what the player sends in the end
+  std::int64_t noteStartsKept = -1;  // note-ons of velocity above 0 among them
   std::int64_t framesMixed = 0;
 };
 

@@ -397,12 +397,19 @@ void RunningIntoNextTrack(Dice& dice, Draft* draft) {
   const std::size_t next = 1 + dice.Below(draft->tracks.size() - 1);
   Track& previous = draft->tracks[next - 1];
   if (!previous.empty() && IsEndOfTrack(previous.back())) previous.pop_back();
-  const std::uint8_t status = static_cast<std::uint8_t>(dice.Pick<std::uint8_t>({0x90, 0xB0, 0xC0, 0xE0}) | dice.Below(16));
+  Track& track = draft->tracks[next];
+  if (dice.Percent(25)) {
+    // The previous track ends on a system exclusive message instead: the data
+    // bytes that follow would be read as its length.
+    previous.push_back(SystemExclusive(LastTick(previous), 0xF0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}));
+    track.insert(track.begin(), Raw(0, {dice.Data(), dice.Data()}));
+    return;
+  }
+  const std::uint8_t status = static_cast<std::uint8_t>(dice.Pick<std::uint8_t>({0x90, 0xB0, 0xC0, 0xD0, 0xE0}) | dice.Below(16));
   Bytes last = {status};
   for (std::uint8_t byte : DataFor(dice, status)) last.push_back(byte);
   // Written with its status, whatever came before it.
   previous.push_back(Raw(LastTick(previous), last));
-  Track& track = draft->tracks[next];
   track.insert(track.begin(), Raw(0, DataFor(dice, status)));
 }
 
@@ -462,6 +469,14 @@ void LongMeta(Dice& dice, Draft* draft) {
   const std::uint8_t type = dice.Pick<std::uint8_t>({0x01, 0x05, 0x03, 0x06, 0x02, 0x7F, 0x60});
   const std::size_t length = dice.Pick<std::size_t>({254, 255, 256, 257, 300, 1000, 4000});
   InsertAt(&track, SomePlace(dice, track), Meta(0, type, Text(dice, length)));
+}
+
+// Meta types the reader has no case for, and the sequence number.
+void OddMetaType(Dice& dice, Draft* draft) {
+  Track& track = SomeTrack(dice, draft);
+  const std::uint8_t type = dice.Pick<std::uint8_t>({0x00, 0x00, 0x0A, 0x0F, 0x10, 0x2E, 0x30, 0x50, 0x52, 0x5F, 0x80, 0x90,
+                                                     0xF0, 0xF7, 0xFF});
+  InsertAt(&track, SomePlace(dice, track), Meta(0, type, Junk(dice, dice.Pick<std::size_t>({0, 1, 2, 3, 5, 30}))));
 }
 
 void SystemExclusiveWithoutEnd(Dice& dice, Draft* draft) {
@@ -608,6 +623,11 @@ void TrackLengthLong(Dice& dice, Draft* draft) {
 // The last track's length runs past the file's end; its End of Track is inside.
 void LastTrackPastTheEnd(Dice& dice, Draft* draft) {
   ChunkPlan& chunk = draft->chunks[TrackChunks(*draft).back()];
+  if (dice.Percent(25)) {
+    // Nothing then stops the reader before the file's end.
+    Track& track = draft->tracks[static_cast<std::size_t>(chunk.track)];
+    if (!track.empty() && IsEndOfTrack(track.back())) track.pop_back();
+  }
   if (dice.Percent(60)) {
     chunk.lengthChange = dice.Pick<std::int64_t>({1, 2, 10, 1000});
   } else {
@@ -620,7 +640,15 @@ void NegativeTrackLength(Dice& dice, Draft* draft) {
   chunk.lengthField = dice.Pick<std::uint32_t>({0xFFFF'FFFF, 0xFFFF'FFFC, 0x8000'0000, 0xFFFF'FF00});
 }
 
-void ZeroTrackLength(Dice& dice, Draft* draft) { SomeTrackChunk(dice, draft).lengthField = 0; }
+// A length of 0 before the track's events, or a track that is truly empty.
+void ZeroTrackLength(Dice& dice, Draft* draft) {
+  ChunkPlan& chunk = SomeTrackChunk(dice, draft);
+  if (dice.Percent(50)) {
+    draft->tracks[static_cast<std::size_t>(chunk.track)].clear();
+  } else {
+    chunk.lengthField = 0;
+  }
+}
 
 void LooseBytes(Dice& dice, Draft* draft) {
   ChunkPlan& chunk = draft->chunks[dice.Below(draft->chunks.size())];
@@ -691,6 +719,7 @@ constexpr Twist Twists[] = {
     {"status byte among data bytes", 10, StatusAmongData},
     {"meta event of the wrong length", 10, WrongMetaLength},
     {"long meta event", 8, LongMeta},
+    {"odd meta type", 6, OddMetaType},
     {"system exclusive without F7", 6, SystemExclusiveWithoutEnd},
     {"empty system exclusive", 6, EmptySystemExclusive},
     {"F7 escape", 4, EscapeEvent},

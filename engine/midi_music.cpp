@@ -48,6 +48,7 @@ void ReportUnplayable(const std::string& reason) {
 // and again for as long as the scene lasts. It is closed instead, which frees
 // it, and reported once. The alias still counts as open, as after a piece
 // that cannot be opened, so nothing plays until the game next plays a piece.
+// The synthesizer's reason goes with the piece, so it is taken first.
 void GiveUpRefusedPiece() {
   const std::string reason = plat::MusicTrouble();
   plat::StopMusic();

@@ -26,8 +26,9 @@ enum class MusicMode { NotOpen, Stopped, Playing };
 bool OpenMusic(const char* path, std::size_t maxBytes);
 // Why the piece last opened cannot be played, as a phrase: after OpenMusic
 // failed, what was wrong with the file or the piece ("" for a missing file,
-// which is silent); after a MusicNoticeNothingPlayed, the synthesizer's own
-// reason where it gave one, else "". Valid until the next music call.
+// which is silent); after a MusicNoticeNothingPlayed and until the piece is
+// closed, the synthesizer's own reason where it gave one, else "". Valid until
+// the next music call.
 const char* MusicTrouble();
 void SeekMusicToStart();
 // Plays from the current position; a MusicNotice event reports how it ended.

@@ -135,7 +135,8 @@ std::string OpenMusicPath();
 // The synthesizer refuses the piece at this path (as a file path names it)
 // once a play starts, as it refuses one it cannot read: each play ends on the
 // next tick of the clock without having played, and plat::MusicTrouble then
-// gives "the synthesizer refused it: " and the reason.
+// gives "the synthesizer refused it: " and the reason, until the piece is
+// closed.
 void RefuseMusic(const std::string& path, const std::string& reason);
 
 // The log.

@@ -139,11 +139,14 @@ void StopMusic() {
   Interrupt(MusicNoticeAborted);
 }
 
+// The synthesizer's reason goes with the piece it was given for: with no piece
+// open, only why the last one did not open counts.
 void CloseMusic() {
   headless::internal::AddLog(headless::LogKind::MusicClose);
   Interrupt(MusicNoticeAborted);
   mode = MusicMode::NotOpen;
   openPath.clear();
+  refusedTrouble.clear();
   positionUs = 0;
 }
 

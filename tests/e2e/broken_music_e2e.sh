@@ -24,12 +24,16 @@
 #                 most twice the good piece's processor time and holds no more
 #                 memory. The cut piece is met again in a second game (T,
 #                 then Enter), and refused again with the same reason;
-#   unknown-bank  bank 100, which the SoundFont lacks, on every channel, and
-#                 bank-changes  such banks chosen every 10 ms: over 60 s of
-#                 the stage the synthesizer's complaints, at every loop, come
-#                 to a handful of lines;
+#   unknown-bank  bank 100, which the SoundFont lacks, on every channel, over
+#                 60 s of the stage, and
+#   bank-changes  such banks chosen every 10 ms, over 30 s of stage in each
+#                 of two games (T, then Enter): of the synthesizer's
+#                 complaints, at every loop, the game writes while the stage
+#                 runs the first 8 for each piece it opens and one line
+#                 saying that the rest are left out;
 #   unread        bank-changes again, with standard error a pipe that nobody
-#                 reads: the game does not wait on it.
+#                 reads, filled before the game starts: the game does not
+#                 wait on it.
 # Every line the game writes starts with "quoltvirn: ", the synthesizer's
 # included, and Escape ends each copy with status 0 within a second (the
 # dense piece's within 3, as it has 4 million notes to free).
@@ -42,7 +46,8 @@ e2e_setup "$0" "${1:-}" "quoltvirn-360x480 IMAGE SOUND MIDI libquoltvirn_music_t
 
 stage_seconds=10
 long_seconds=60
-most_lines=20
+# FluidSynth's lines that the game writes about each piece it opens.
+synthesizer_lines=8
 escape_ms=1000
 ticks_per_second=$(getconf CLK_TCK)
 # The largest MIDI file the game opens (MidiMaxFileBytes).
@@ -143,6 +148,18 @@ enter_stage() {
   fi
 }
 
+# Writes into FIFO $2, which the script holds open for reading, until it takes
+# no more: a write to it would then wait. $1 names the case.
+fill_pipe() {
+  local filled
+  filled=$(dd if=/dev/zero of="$2" bs=4096 oflag=nonblock 2>&1 >/dev/null | sed -n 's/^\([0-9]*\) bytes.*/\1/p')
+  if ((${filled:-0} > 0)); then
+    pass "$1: standard error is a pipe that takes no more when the game starts ($filled bytes in it)"
+  else
+    fail "$1: standard error is a pipe that takes no more when the game starts (${filled:-no} bytes went in)"
+  fi
+}
+
 # Runs one case: $1 its name, $2 the function that puts its piece in place,
 # $3 the seconds of stage to watch ($stage_seconds unless given); with $4
 # "unread", standard error goes to a pipe that nobody reads, and with "again"
@@ -166,9 +183,10 @@ run_case() {
   if [[ "$mode" == unread ]]; then
     errors="$work/$name.pipe"
     mkfifo "$errors"
-    # Held open for reading, never read: the game's writes fill it and then
-    # would wait.
+    # Held open for reading, never read, and filled: each of the game's
+    # writes would wait.
     exec {unread_pipe}<>"$errors"
+    fill_pipe "$name" "$errors"
   fi
   launch_apart "$log.live" "$errors" env LD_PRELOAD="$bin_dir/libquoltvirn_music_trace.so" \
     QUOLTVIRN_MUSIC_TRACE="$trace.live" "$dir/quoltvirn-360x480"
@@ -223,6 +241,30 @@ check_lines() {
   else
     fail "$name: the game writes at most $most lines ($lines, the first of them:)"
     head -n 12 "$log" | sed 's/^/  /'
+  fi
+}
+
+# Case $1 met its piece in $2 games: the game wrote, for each, the first
+# $synthesizer_lines of FluidSynth's lines about the piece and one saying
+# that the rest are left out, and nothing else.
+check_synthesizer_lines() {
+  local name=$1 games=$2 log="$work/$1.log" shape wanted="" said _
+  # A letter for each line: s for one of FluidSynth's, n for the one that
+  # says the rest are left out, ? for anything else.
+  shape=$(awk '/^quoltvirn: fluidsynth: (panic|error|warning|information): / { printf "s"; next }
+    $0 == "quoltvirn: fluidsynth: note: further lines about this piece are left out" { printf "n"; next }
+    { printf "?" }' "$log")
+  for _ in $(seq "$games"); do
+    wanted+="$(printf 's%.0s' $(seq "$synthesizer_lines"))n"
+  done
+  said="$name: in each game, FluidSynth's first $synthesizer_lines lines about the piece and one saying that"
+  said+=" the rest are left out ($games games, $(wc -l <"$log") lines)"
+  if [[ "$shape" == "$wanted" ]]; then
+    pass "$said"
+    head -n $((synthesizer_lines + 1)) "$log" | sed 's/^/  /'
+  else
+    fail "$said; its lines are shaped ${shape:-(none)}, the first of them:"
+    head -n 20 "$log" | sed 's/^/  /'
   fi
 }
 
@@ -332,14 +374,20 @@ if run_case flood flood_piece; then
   check_refused flood 1
 fi
 
-for name in unknown-bank bank-changes; do
-  if run_case "$name" "${name//-/_}_piece" "$long_seconds"; then
-    check_lines "$name" "$most_lines"
+# Each case's seconds of stage in each game, and its games: the second game
+# opens the piece again, which has lines of its own.
+for row in "unknown-bank $long_seconds 1" "bank-changes $((long_seconds / 2)) 2 again"; do
+  read -r name seconds games mode <<<"$row"
+  if run_case "$name" "${name//-/_}_piece" "$seconds" "$mode"; then
+    check_synthesizer_lines "$name" "$games"
     check_moving "$name"
-    if [[ $(events "$work/$name.trace" play) -ge 1 && $(events "$work/$name.trace" free) -eq 0 ]]; then
-      pass "$name: the piece plays ($(events "$work/$name.trace" play) rounds)"
+    # T frees the first game's piece; nothing else does.
+    plays=$(events "$work/$name.trace" play)
+    frees=$(events "$work/$name.trace" free)
+    if ((plays >= games && frees == games - 1)); then
+      pass "$name: the piece plays ($plays rounds in $games games, $frees freed)"
     else
-      fail "$name: the piece plays"
+      fail "$name: the piece plays ($plays rounds in $games games, $frees freed)"
     fi
   fi
 done

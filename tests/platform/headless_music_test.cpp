@@ -223,6 +223,25 @@ TEST_F(HeadlessMusicTest, AFileThatWillNotDoDoesNotOpenAndSaysWhy) {
   EXPECT_STREQ(plat::MusicTrouble(), "it is not a regular file");
 }
 
+// The synthesizer's reason is the open piece's: it is told until the piece is
+// closed, and then only why a later piece did not open is.
+TEST_F(HeadlessMusicTest, TheSynthesizersReasonGoesWithItsPiece) {
+  const std::string refused = "the synthesizer refused it: fluidsynth: error: Invalid MIDI file";
+  headless::RefuseMusic("MIDI/QUOLT1.MID", "fluidsynth: error: Invalid MIDI file");
+  OpenAndPlay("MIDI/QUOLT1.MID");
+  headless::AdvanceMicroseconds(1);
+  EXPECT_EQ(TakeNotices(), Codes{plat::MusicNoticeNothingPlayed});
+  EXPECT_EQ(plat::MusicTrouble(), refused);
+  plat::StopMusic();
+  EXPECT_EQ(plat::MusicTrouble(), refused);
+  plat::CloseMusic();
+  EXPECT_STREQ(plat::MusicTrouble(), "");
+  headless::AddFile("MIDI/QUOLT2.MID", {'M', 'T'});
+  EXPECT_FALSE(plat::OpenMusic("MIDI/QUOLT2.MID", AnySize));
+  EXPECT_STRNE(plat::MusicTrouble(), "");
+  EXPECT_EQ(std::string(plat::MusicTrouble()).find("synthesizer"), std::string::npos) << plat::MusicTrouble();
+}
+
 TEST_F(HeadlessMusicTest, EveryCallIsLoggedAndStatusQueriesCarryTheMode) {
   OpenAndPlay("MIDI/QUOLT1.MID");
   plat::GetMusicMode();

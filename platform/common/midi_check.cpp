@@ -31,6 +31,7 @@ constexpr double FramesPerSecond = 44'100.0;
 enum class EventKind {
   NotKept,     // read and dropped: most meta events, an empty system exclusive
   Sent,        // kept and sent on by the player
+  Copied,      // sent, its bytes copied into a block of their own
   NoteStart,   // sent: a note-on with a velocity
   Tempo,       // sent, and sets the player's tempo
   EndOfTrack,  // kept; ends the track and is not sent
@@ -149,7 +150,7 @@ const char* ReadEvent(Reader* reader, Event* event) {
     event->kind = EventKind::NotKept;
     if (length == 0) return nullptr;
     if (!reader->Take(length)) return EndsInsideTrack;
-    event->kind = EventKind::Sent;
+    event->kind = EventKind::Copied;
     return nullptr;
   }
 
@@ -164,7 +165,7 @@ const char* ReadEvent(Reader* reader, Event* event) {
     switch (type) {
       case 0x01:  // text and lyrics are kept and sent on
       case 0x05:
-        event->kind = EventKind::Sent;
+        event->kind = EventKind::Copied;
         break;
       case 0x2F:
         event->kind = EventKind::EndOfTrack;
@@ -229,10 +230,10 @@ struct TrackSpan {
 };
 
 // The first pass: the chunks and events as the reader reads them, counting
-// what it keeps and keeping it in keptEvents while it fits. Fills
-// spans[0, reading->tracks).
+// what it keeps, and weighing it as MidiLoadEvents does in *load, and keeping
+// it in keptEvents while it fits. Fills spans[0, reading->tracks).
 const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCount, TrackSpan* spans,
-                       MidiPieceReading* reading) {
+                       MidiPieceReading* reading, std::int64_t* load) {
   Reader reader;
   reader.bytes = bytes;
   reader.size = static_cast<std::int64_t>(size);
@@ -269,6 +270,7 @@ const char* ReadTracks(const std::uint8_t* bytes, std::size_t size, int trackCou
         keptEvents[reading->events] = {static_cast<std::uint32_t>(tick), event.kind, event.tempo};
       }
       ++reading->events;
+      *load += event.kind == EventKind::Copied ? MidiLoadCopiedEventWeight : 1;
       if (event.kind == EventKind::NoteStart) ++reading->noteStarts;
       if (event.kind == EventKind::EndOfTrack) {
         ended = true;
@@ -489,6 +491,7 @@ const char* PlayTracks(const TrackSpan* spans, int trackCount, int division) {
           ++events;
           break;
         case EventKind::Sent:
+        case EventKind::Copied:
           ++events;
           break;
         case EventKind::EndOfTrack:
@@ -532,8 +535,9 @@ const char* Read(const std::uint8_t* bytes, std::size_t size, MidiPieceReading* 
   const int division = (int{bytes[12]} << 8) | bytes[13];
 
   TrackSpan spans[MidiMaxTracks];
-  if (const char* trouble = ReadTracks(bytes, size, trackCount, spans, reading)) return trouble;
-  if (reading->events > MidiLoadEvents) {
+  std::int64_t load = 0;
+  if (const char* trouble = ReadTracks(bytes, size, trackCount, spans, reading, &load)) return trouble;
+  if (load > MidiLoadEvents) {
     reading->overLimit = true;
     return "it has more events than the synthesizer can load at once";
   }

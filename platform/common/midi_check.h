@@ -48,13 +48,14 @@ const char* MidiPieceTrouble(const std::uint8_t* bytes, std::size_t size);
 inline constexpr int MidiMaxTracks = 127;
 
 // How much a piece may ask of the synthesizer, as the mixer drives it: 44,100
-// frames a second, 4,096 a call, the player stepping every 64 frames (every
-// 1.45 ms) and sending at each step every event its tempo has reached.
+// frames a second, 1,024 a call (23 ms) as the game opens the device, the
+// player stepping every 64 frames (every 1.45 ms) and sending at each step
+// every event its tempo has reached.
 //
 // Each note start costs a voice (there are 256; when all are sounding an
 // older one is cut off) and each event some work in the mix it falls due in.
-// Rendered with the TimGM6mb SoundFont, one core of the machine the game is
-// built on needed per second of music:
+// Rendered with the TimGM6mb SoundFont, 4,096 frames a call, one core of the
+// machine the game is built on needed per second of music:
 //   0.27-0.47 s  sixteen channels starting a note at every tick and ending it
 //                at the next, 960 ticks a quarter at 120 beats a minute
 //                (61,440 events a second, at most 320 note starts in 10 ms);
@@ -62,11 +63,11 @@ inline constexpr int MidiMaxTracks = 127;
 //                or as 2,048 note starts at once every 20.5 ms;
 //   0.65-0.97 s  200,000 a second; 1.15-1.43 s at 400,000.
 // A burst of note starts at one instant took the mix it fell in 9 ms for 320
-// notes, 15-24 ms for 2,048, 58-98 ms (a whole 93 ms mix) for 16,384. The
-// burst and rate limits sit between what plays and what cannot: 2,048 note
-// starts in 10 ms is 6 times the busiest piece above and an eighth of a burst
-// that fills a mix; 100,000 events a second is 1.6 times that piece and half
-// of what one core renders in time.
+// notes, 15-24 ms for 2,048 (about one of the game's 23 ms mixes), 58-98 ms
+// for 16,384. The burst and rate limits sit between what plays and what
+// cannot: 2,048 note starts in 10 ms is 6 times the busiest piece above, and
+// costs one late mix at most rather than a stall; 100,000 events a second is
+// 1.6 times that piece and half of what one core renders in time.
 inline constexpr int MidiBurstNotes = 2048;  // note starts within one burst window
 inline constexpr std::int64_t MidiBurstWindowMicroseconds = 10'000;
 inline constexpr int MidiRateEvents = 100'000;  // events sent on within one rate window
@@ -75,14 +76,20 @@ inline constexpr int MidiRateWindowMilliseconds = 1'000;
 // The synthesizer reads the whole piece into a list of its own in the first
 // mix of every play, the mixer held all the while, keeping every channel
 // message, system exclusive message with data, text, lyric, tempo and End of
-// Track. That first mix took, in processor time (the least of five plays),
-// for events one tick apart:
-//   200,000  50 ms as notes, 66 ms as control changes, 72 ms as empty texts
-//   400,000  123 ms, 104 ms, 151 ms
-//   1,000,000  179 ms, 294 ms, 445 ms
-// holding 48 bytes an event, 80 a text. 200,000 events load in about 70 ms
-// at most, more than ten times the events of the busiest piece of music
-// found in the wild (17,836).
-inline constexpr int MidiLoadEvents = 200'000;  // events the reader keeps
+// Track; the bytes of a system exclusive message, a text or a lyric it copies
+// into a block of their own. That first mix took, in processor time on the
+// machine the game is built on (five plays each, 4,096 frames a mix, events
+// one tick apart):
+//   200,000 notes                      30-40 ms
+//   200,000 empty texts                49-67 ms
+//   200,000 texts of 79 bytes          82-114 ms
+//   200,000 system exclusives of 79    83-113 ms
+//   200,000 markers (read, not kept)   2-3 ms
+//   1,000,000 notes, control changes or empty texts  180-450 ms
+// holding 48 bytes an event, 80 a text. Counting an event whose bytes are
+// copied twice, 200,000 load in about 60 ms at most: more than ten times the
+// events of the busiest piece of music found in the wild (17,836).
+inline constexpr int MidiLoadEvents = 200'000;  // events the reader keeps, weighed
+inline constexpr int MidiLoadCopiedEventWeight = 2;
 
 }  // namespace plat

@@ -349,21 +349,38 @@ TEST(MidiCheckTest, RefusesMoreEventsWithinTheRateWindowThanItsLimit) {
 }
 
 TEST(MidiCheckTest, RefusesMoreEventsThanTheReaderLoadsAtOnce) {
-  // Control changes one a tick, well within the rate limit, and a note.
-  auto piece = [](int events) {
+  // Events one a tick, well within the rate limit, after a note: control
+  // changes, or texts, whose bytes the reader copies and which weigh twice.
+  const Bytes control{0x01, 0xB0, 0x07, 0x40};
+  const Bytes text{0x01, 0xFF, 0x01, 0x03, 'a', 'b', 'c'};
+  auto piece = [](const Bytes& each, int count) {
     Bytes track = NoteStarts(0, 1);
-    track.reserve(static_cast<std::size_t>(events) * 4 + 16);
-    for (int i = 1; i < events - 1; ++i) track.insert(track.end(), {0x01, 0xB0, 0x07, static_cast<std::uint8_t>(i % 128)});
+    track.reserve(static_cast<std::size_t>(count) * each.size() + 16);
+    for (int i = 0; i < count; ++i) Append(&track, each);
     return Join({Header(0, 1, 96), Track(Join({track, EndOfTrack}))});
   };
-  const Bytes most = piece(plat::MidiLoadEvents);
-  const plat::MidiPieceReading fits = plat::ReadMidiPiece(most.data(), most.size());
-  EXPECT_EQ(fits.trouble, nullptr);
-  EXPECT_EQ(fits.events, plat::MidiLoadEvents);
-  const Bytes more = piece(plat::MidiLoadEvents + 1);
-  const plat::MidiPieceReading over = plat::ReadMidiPiece(more.data(), more.size());
-  EXPECT_STREQ(over.trouble, "it has more events than the synthesizer can load at once");
-  EXPECT_TRUE(over.overLimit);
+  // Besides them, the note and End of Track.
+  const int controls = plat::MidiLoadEvents - 2;
+  const int texts = (plat::MidiLoadEvents - 2) / plat::MidiLoadCopiedEventWeight;
+  const char* tooMany = "it has more events than the synthesizer can load at once";
+  const struct {
+    const char* name;
+    Bytes piece;
+    std::int64_t events;
+    const char* trouble;
+  } cases[] = {
+      {"the most control changes", piece(control, controls), controls + 2, nullptr},
+      {"one more", piece(control, controls + 1), controls + 3, tooMany},
+      {"the most texts", piece(text, texts), texts + 2, nullptr},
+      {"one more text", piece(text, texts + 1), texts + 3, tooMany},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const plat::MidiPieceReading reading = plat::ReadMidiPiece(c.piece.data(), c.piece.size());
+    EXPECT_STREQ(reading.trouble, c.trouble);
+    EXPECT_EQ(reading.events, c.events);
+    EXPECT_EQ(reading.overLimit, c.trouble != nullptr);
+  }
 }
 
 // A fast tempo and then a slow one, on a grid of note starts one tick apart

@@ -34,8 +34,9 @@
 //                   every tick: nothing to play for hours, all of it to check;
 //   load-notes      plat::MidiLoadEvents events (notes on all 16 channels),
 //   load-controllers  as many controller changes, and
-//   load-text       as many text and lyric events, each as long as 16 MiB
-//                   allows: the largest piece of each shape the check lets
+//   load-text       as many text and lyric events as weigh as much (each
+//                   weighs two), each as long as 16 MiB allows (127 bytes):
+//                   the largest piece of each shape the check lets
 //                   through, at three quarters of plat::MidiRateEvents a
 //                   second, which the synthesizer reads in the first mix of
 //                   every play;
@@ -282,14 +283,15 @@ Bytes LoadControllers() {
 }
 
 // Text and lyric events in turn, all of one length: the longest that lets
-// them all into the file with a one-byte delta and length.
+// them all into the file with a one-byte delta and length. Their bytes are
+// copied as they load, so each weighs as two events.
 Bytes LoadText() {
-  constexpr std::int64_t texts = plat::MidiLoadEvents - 4;
+  constexpr std::int64_t texts = (plat::MidiLoadEvents - 4) / plat::MidiLoadCopiedEventWeight;
   // Less the tempo, the note's start and end and the End of Track.
   constexpr std::int64_t room = LargestPiece - HeaderBytes - 7 - 4 - 4 - 4;
   constexpr std::int64_t length = room / texts - 4 > 127 ? 127 : room / texts - 4;
   static_assert(length >= 1, "the text events fit the largest piece");
-  return LoadPiece(plat::MidiLoadEvents, [](Bytes* track, std::uint32_t delta, std::int64_t i) {
+  return LoadPiece(texts + 4, [](Bytes* track, std::uint32_t delta, std::int64_t i) {
     PutEvent(track, delta, {0xff, static_cast<std::uint8_t>(i % 2 == 0 ? 0x01 : 0x05), static_cast<std::uint8_t>(length)});
     for (std::int64_t letter = 0; letter < length; ++letter) {
       track->push_back(static_cast<std::uint8_t>('a' + (i + letter) % 26));

@@ -44,15 +44,15 @@ struct Event {
 };
 
 // The reader's position, as fluid_midi_file keeps it: a byte read ahead to
-// stand for the running status, the end-of-file flag, the running status of
-// any kind (it starts at -1, whose bit 7 is set), and the bytes read of the
-// current track.
+// stand for the running status, the running status of any kind (it starts at
+// -1, whose bit 7 is set), and the bytes read of the current track. (Its
+// end-of-file flag is set only by a read that fails the file, so it is not
+// kept here.)
 struct Reader {
   const std::uint8_t* bytes = nullptr;
   std::int64_t size = 0;
   std::int64_t at = 0;
   int pushed = -1;
-  bool endOfFile = false;
   int running = -1;
   std::int64_t trackRead = 0;
 
@@ -62,10 +62,7 @@ struct Reader {
       pushed = -1;
       return byte;
     }
-    if (at >= size) {
-      endOfFile = true;
-      return -1;
-    }
+    if (at >= size) return -1;
     ++trackRead;
     return bytes[at++];
   }
@@ -77,10 +74,7 @@ struct Reader {
     if (got < 0) got = 0;
     if (from != nullptr) *from = bytes + at;
     at += got;
-    if (got != count) {
-      endOfFile = true;
-      return false;
-    }
+    if (got != count) return false;
     trackRead += count;
     return true;
   }
@@ -90,7 +84,6 @@ struct Reader {
     const std::int64_t to = at + count;
     if (to < 0 || to > IntMax) return false;
     at = to;
-    endOfFile = false;
     return true;
   }
 };
@@ -352,41 +345,37 @@ struct PlayerClock {
   std::int64_t startTick = 0;
   std::int64_t startMillisecond = 0;
 
-  void SetTempo(int tempo) {
-    // The player ignores tempos while the quarter note has no ticks.
+  // A tempo sent at the step at millisecond `at`, which reached tick
+  // `reached`. The player ignores tempos while the quarter note has no ticks.
+  void SetTempo(int tempo, std::int64_t reached, std::int64_t at) {
     if (division == 0) return;
     tickMilliseconds = static_cast<float>(tempo) / static_cast<float>(division) / 1000.0f;
+    startTick = reached;
+    startMillisecond = at;
   }
 
-  // Whether the step at millisecond `at` reaches `tick`: the player rounds
-  // the ticks it has gone through to the nearest. Past what an int holds,
-  // its tick turns negative, which as the unsigned tick it compares with
-  // reaches every tick there is (and so does a tempo of zero).
-  bool Reaches(std::int64_t at, std::int64_t tick) const {
-    const double gone = static_cast<double>(at - startMillisecond) / static_cast<double>(tickMilliseconds) + 0.5;
-    if (!(gone < 2'147'483'648.0)) return true;  // NaN too
-    return startTick + static_cast<std::int64_t>(gone) >= tick;
-  }
-
-  // The tick reached at millisecond `at`; IntMax + 1 for every tick.
+  // The tick reached by the step at millisecond `at`: the player rounds the
+  // ticks it has gone through to the nearest. Past what an int holds, its
+  // tick turns negative, which as the unsigned tick it compares with reaches
+  // every tick there is (and so does a tempo of zero): IntMax + 1 here.
   std::int64_t TickAt(std::int64_t at) const {
     const double gone = static_cast<double>(at - startMillisecond) / static_cast<double>(tickMilliseconds) + 0.5;
-    if (!(gone < 2'147'483'648.0)) return IntMax + 1;
+    if (!(gone < 2'147'483'648.0)) return IntMax + 1;  // NaN too
     const std::int64_t tick = startTick + static_cast<std::int64_t>(gone);
     return tick > IntMax ? IntMax + 1 : tick;
   }
 
   // The first millisecond from `from` on at which `tick` is reached.
   std::int64_t FirstReaching(std::int64_t from, std::int64_t tick) const {
-    if (Reaches(from, tick)) return from;
+    if (TickAt(from) >= tick) return from;
     // The step's rounding reaches a tick half a tick early; the guess is off
     // by no more than the arithmetic's rounding.
     const double guess =
         std::ceil((static_cast<double>(tick - startTick) - 0.5) * static_cast<double>(tickMilliseconds));
     std::int64_t at = startMillisecond + static_cast<std::int64_t>(guess);
     if (at < from) at = from;
-    while (at > from && Reaches(at - 1, tick)) --at;
-    while (!Reaches(at, tick)) ++at;
+    while (at > from && TickAt(at - 1) >= tick) --at;
+    while (TickAt(at) < tick) ++at;
     return at;
   }
 };
@@ -459,7 +448,7 @@ const char* PlayTracks(const TrackSpan* spans, int trackCount, int division) {
 
   PlayerClock clock;
   clock.division = division;
-  clock.SetTempo(DefaultTempo);
+  clock.SetTempo(DefaultTempo, 0, 0);
   StepWindows windows;
   std::int64_t step = 0;  // the first step, at millisecond 0, reads the piece
   while (queue.count > 0) {
@@ -506,11 +495,7 @@ const char* PlayTracks(const TrackSpan* spans, int trackCount, int division) {
       }
     }
     if (const char* trouble = windows.Add(now, events, notes)) return trouble;
-    if (tempoTrack >= 0 && division != 0) {
-      clock.SetTempo(tempo);
-      clock.startTick = reached;
-      clock.startMillisecond = now;
-    }
+    if (tempoTrack >= 0) clock.SetTempo(tempo, reached, now);
     ++step;
   }
   return nullptr;

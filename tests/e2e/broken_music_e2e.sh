@@ -222,14 +222,13 @@ watch_stage() {
 # window $1, whose picture is then taken as often as it can be, and
 # $stage_start_ms is how long after Enter it first differs from the title.
 # The stage's first frame opens its music: while the piece is read and
-# checked the title stands still. Then up to 10 s for a stage that moves, as
-# start_stage waits.
+# checked the title stands still. Then up to 10 s for a stage that moves
+# (await_stage).
 start_stage_timed() {
-  local window=$1 deadline=$((SECONDS + 10)) total away moved again told
+  local window=$1 deadline=$((SECONDS + 10)) told
   stage_seen="no picture of the window"
   stage_start_ms=""
   window_picture "$window" "$work/before-enter.ppm" || return 1
-  total=$(pixel_count "$work/before-enter.ppm")
   press_key "$window" Return
   told=$(now_ms)
   while ((SECONDS < deadline)) && [[ -z "$stage_start_ms" ]]; do
@@ -238,22 +237,7 @@ start_stage_timed() {
     fi
   done
   [[ -n "$stage_start_ms" ]] || return 1
-  while ((SECONDS < deadline)); do
-    window_picture "$window" "$work/stage-1.ppm" || continue
-    away=$(pixels_differing "$work/before-enter.ppm" "$work/stage-1.ppm")
-    stage_seen="$away of $total pixels unlike the title"
-    if ((away * 2 <= total)); then
-      sleep 0.5
-      continue
-    fi
-    sleep 0.5
-    window_picture "$window" "$work/stage-2.ppm" || continue
-    moved=$(pixels_differing "$work/stage-1.ppm" "$work/stage-2.ppm")
-    again=$(pixels_differing "$work/before-enter.ppm" "$work/stage-2.ppm")
-    stage_seen="$away then $again of $total pixels unlike the title, $moved moved in half a second"
-    ((moved * 100 > total && again * 2 > total)) && return 0
-  done
-  return 1
+  await_stage "$window" "$work/before-enter.ppm" "$deadline"
 }
 
 # Enter on the title of window $1 for the game $2 ($3 names the case); false,

@@ -296,27 +296,38 @@ wait_title() {
   return 1
 }
 
-# Enter on the title shown in window $1, then up to 10 s for a stage: a
-# picture unlike the title's in most pixels (a stage covers the field with its
-# own) that moves from one look to the next half a second later (the title
-# stands still) and is still unlike the title. What was last seen is in
-# $stage_seen.
+# Enter on the title shown in window $1, then up to 10 s for a stage (see
+# await_stage). What was last seen is in $stage_seen.
 start_stage() {
-  local window=$1 deadline=$((SECONDS + 10)) total away moved again
+  local window=$1 deadline=$((SECONDS + 10))
   stage_seen="no picture of the window"
   window_picture "$window" "$work/before-enter.png" || return 1
-  total=$(pixel_count "$work/before-enter.png")
   press_key "$window" Return
+  sleep 0.5
+  await_stage "$window" "$work/before-enter.png" "$deadline"
+}
+
+# After Enter on the title, whose picture is in file $2, waits until $3 (a
+# time of $SECONDS) for window $1 to show a stage: a picture unlike the
+# title's in most pixels (a stage covers the field with its own) that moves
+# from one look to the next half a second later (the title stands still) and
+# is still unlike the title. Pictures are taken in the title's file format.
+# What was last seen is in $stage_seen.
+await_stage() {
+  local window=$1 title=$2 deadline=$3 kind=${2##*.} total away moved again
+  total=$(pixel_count "$title")
   while ((SECONDS < deadline)); do
-    sleep 0.5
-    window_picture "$window" "$work/stage-1.png" || continue
-    away=$(pixels_differing "$work/before-enter.png" "$work/stage-1.png")
+    if ! window_picture "$window" "$work/stage-1.$kind"; then
+      sleep 0.5
+      continue
+    fi
+    away=$(pixels_differing "$title" "$work/stage-1.$kind")
     stage_seen="$away of $total pixels unlike the title"
-    ((away * 2 > total)) || continue
     sleep 0.5
-    window_picture "$window" "$work/stage-2.png" || continue
-    moved=$(pixels_differing "$work/stage-1.png" "$work/stage-2.png")
-    again=$(pixels_differing "$work/before-enter.png" "$work/stage-2.png")
+    ((away * 2 > total)) || continue
+    window_picture "$window" "$work/stage-2.$kind" || continue
+    moved=$(pixels_differing "$work/stage-1.$kind" "$work/stage-2.$kind")
+    again=$(pixels_differing "$title" "$work/stage-2.$kind")
     stage_seen="$away then $again of $total pixels unlike the title, $moved moved in half a second"
     ((moved * 100 > total && again * 2 > total)) && return 0
   done

@@ -99,6 +99,19 @@ void OnMusicFinished() {
   if (FinishedHook hook = gameHook.load()) hook();
 }
 
+using SynthWrite = int (*)(void*, int, void*, int, int, void*, int, int);
+
+// One of the synthesizer's render calls for the mixer, timed and listened to.
+template <typename Sample>
+int Rendered(SynthWrite real, Sample bound, void* synth, int frames, void* left, int leftOffset, int leftStep,
+             void* right, int rightOffset, int rightStep) {
+  const long long started = NowUs();
+  const int result = real(synth, frames, left, leftOffset, leftStep, right, rightOffset, rightStep);
+  Timed(started);
+  Listen<Sample>(frames, left, leftOffset, leftStep, right, rightOffset, rightStep, bound);
+  return result;
+}
+
 }  // namespace
 
 extern "C" void* Mix_LoadMUSType_RW(void* source, int type, int freeSource) {
@@ -117,22 +130,16 @@ extern "C" int Mix_PlayMusic(void* music, int loops) {
 
 extern "C" int fluid_synth_write_s16(void* synth, int frames, void* left, int leftOffset, int leftStep, void* right,
                                      int rightOffset, int rightStep) {
-  static const auto real = Real<int (*)(void*, int, void*, int, int, void*, int, int)>("fluid_synth_write_s16");
-  const long long started = NowUs();
-  const int result = real(synth, frames, left, leftOffset, leftStep, right, rightOffset, rightStep);
-  Timed(started);
-  Listen<std::int16_t>(frames, left, leftOffset, leftStep, right, rightOffset, rightStep, SilenceBound);
-  return result;
+  static const auto real = Real<SynthWrite>("fluid_synth_write_s16");
+  return Rendered<std::int16_t>(real, SilenceBound, synth, frames, left, leftOffset, leftStep, right, rightOffset,
+                                rightStep);
 }
 
 extern "C" int fluid_synth_write_float(void* synth, int frames, void* left, int leftOffset, int leftStep, void* right,
                                        int rightOffset, int rightStep) {
-  static const auto real = Real<int (*)(void*, int, void*, int, int, void*, int, int)>("fluid_synth_write_float");
-  const long long started = NowUs();
-  const int result = real(synth, frames, left, leftOffset, leftStep, right, rightOffset, rightStep);
-  Timed(started);
-  Listen<float>(frames, left, leftOffset, leftStep, right, rightOffset, rightStep, SilenceBound / 32768.0f);
-  return result;
+  static const auto real = Real<SynthWrite>("fluid_synth_write_float");
+  return Rendered<float>(real, SilenceBound / 32768.0f, synth, frames, left, leftOffset, leftStep, right,
+                         rightOffset, rightStep);
 }
 
 extern "C" void Mix_FreeMusic(void* music) {
